@@ -4,6 +4,7 @@
 #include "R/Icon.h"
 #include "R/Num.h"
 #include "R/Window.h"
+#include "framework/text/Language.h"
 #include "ui/forms/FormUtil.h"
 #include "ui/layout/Elements.h"
 
@@ -134,16 +135,26 @@ Element SubFormBalanceReport::DatePlate() {
 // rows' underlines over them as well as from their own figures; the top rows' words stand a row higher in their rows
 // than the bottom rows' do, clear of the season icons over them and two rows clear of their figures. The list stands
 // 3 pixels nearer the bottom than the graph's other panels would leave it.
+//
+// The English word is the badge's own capitals, which read at five pixels. Katakana drawn pixel by pixel in five rows
+// ran their strokes together, so the Japanese word is set in the font instead, in the slip's place: the font's room
+// under its letters stands for the slip's clear last row.
 Element SubFormBalanceReport::PointList() {
   constexpr int kColumns = 2, kIconX = 3, kIconSize = 16, kFigureX = kIconX + kIconSize + 2;
   constexpr int kSlipFrame = 1, kSlipHeight = 6, kFigureHeight = 10, kRowHeight = 18;
   constexpr int kSlipY = (kRowHeight - kFigureHeight) / 2 - kSlipHeight;
   constexpr int kTopRowsRaise = 2, kTopSlipsRaise = 1;
+  constexpr int kWordWidth = 34;
+  constexpr int kWordRed = Rgb(184, 48, 74);
   constexpr int kListBottom = -1;
   // The underline stands a pixel up in its row, so that the bottom rows' keep a pixel of the panel's face between them
   // and its frame, and still a pixel below their figures.
   constexpr int kUnderlineRise = 1;
   const auto raised = [](int y) { return [y](int row) { return row < kColumns ? y - kTopRowsRaise : y; }; };
+  const auto slipTop = [raised](int row) { return raised(kSlipY)(row) - (row < kColumns ? kTopSlipsRaise : 0); };
+  const auto wordShown = [this](bool japanese) {
+    return [this, japanese](int row) { return newRecordVisibles_[row] && Language::Japanese() == japanese; };
+  };
   return Rows(ListOf(kPointKinds)
                   .Cell(50, kRowHeight)
                   .Visible(kColumns, 2)
@@ -170,8 +181,17 @@ Element SubFormBalanceReport::PointList() {
           Sprite(R::Com::SEB_NEW_RECORD)
               .Frame(kSlipFrame)
               .OffsetX(kFigureX)
-              .OffsetY([raised](int row) { return raised(kSlipY)(row) - (row < kColumns ? kTopSlipsRaise : 0); })
-              .ShownIf(&newRecordVisibles_)
+              .OffsetY(slipTop)
+              .ShownIf(wordShown(false))
+              .Blink(),
+          Label(u"レコード!")
+              .Size(kWordWidth, kSlipHeight)
+              .OffsetX(kFigureX)
+              .OffsetY(slipTop)
+              .Font(kSlipHeight)
+              .Color(kWordRed)
+              .TextAlign(TopLeft)
+              .ShownIf(wordShown(true))
               .Blink(),
       });
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -402,8 +403,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WindowScreensTest,
                                          WindowCase{u"RankUpInfo", false, true},
                                          WindowCase{u"RankUpEvent", true, true}));
 
+// A record's word on the page of points, in Japanese.
+const String kRecordWord = u"レコード!";
+
 // Each row of the day's points marks a record with a badge that hides neither the kind's icon, nor any row's figure,
-// nor the season icons over the list, in either language, at any size.
+// nor the season icons over the list, in either language, at any size. In Japanese the badge's word is set in the font.
 TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
   constexpr int kPointKinds = 4, kBlinkPeriod = 40;
   for (const char* language : {"en", "ja"}) {
@@ -446,6 +450,11 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
       for (int frame = 0; frame < kBlinkPeriod; frame += 2) {
         for (const DrawnOverlap& overlap : player.Overlaps()) overlaps.push_back(overlap);
       }
+      drawnBoxObserver = [&](const DrawnBox& drawn) {
+        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == kRecordWord) badges.push_back(drawn.box);
+      };
+      player.Frames(kBlinkPeriod);
+      drawnBoxObserver = nullptr;
       ASSERT_FALSE(badges.empty()) << where;
       ASSERT_FALSE(icons.empty()) << where;
       for (const RectangleF& badge : badges) {
@@ -456,7 +465,9 @@ TEST(BalanceReportPointsTest, RecordBadgesLeaveEveryPointIconAndFigureWhole) {
               << ", " << icon.bottom << ")";
         }
       }
-      const auto isBadge = [](const DrawnBox& box) { return !box.name.IsNull() && box.name.Contains(u"new_record"); };
+      const auto isBadge = [](const DrawnBox& box) {
+        return !box.name.IsNull() && (box.name.Contains(u"new_record") || box.name == kRecordWord);
+      };
       for (const DrawnOverlap& overlap : overlaps) {
         EXPECT_FALSE(isBadge(overlap.first) || isBadge(overlap.second)) << where << ": " << overlap.ToString();
       }
@@ -1101,9 +1112,10 @@ TEST_F(StandingScreensTest, TheVisitorsPointsStandClearOfTheTakingsBars) {
 // A record's slip on the page of points meets no figure and no season icon, and the top rows' slips stand two rows
 // clear of the figures that they mark (the bottom rows' one), in both languages, under a full row of season icons. A
 // bottom row's slip keeps a clear row from the underline of the row above it: it lay over that underline, touching the
-// row above.
+// row above. In Japanese the slip is its word set in the font, as tall as the slip, whose last row the font's room
+// under the letters stands for: katakana drawn pixel by pixel in five rows ran their strokes together.
 TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
-  constexpr int kClearRows = 2;
+  constexpr int kClearRows = 2, kSlipHeight = 6;
   constexpr float kUnderlineWidth = 46, kUnderlineHeight = 2;
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
@@ -1140,9 +1152,10 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
         const float shape = (drawn.box.right - drawn.box.left) / (drawn.box.bottom - drawn.box.top);
         if (drawn.kind == DrawnBox::Kind::Fill && std::abs(shape - kUnderlineWidth / kUnderlineHeight) < 1)
           underlines.push_back(drawn.box);
+        if (drawn.kind == DrawnBox::Kind::Text && drawn.name == kRecordWord) slips.push_back(drawn.box);
         if (drawn.kind != DrawnBox::Kind::Picture) return;
         const std::string name = drawn.name.ToUtf8();
-        if (name.find("new_record") != std::string::npos) slips.push_back(drawn.box);
+        if (name.find("new_record") != std::string::npos && std::string(language) == "en") slips.push_back(drawn.box);
         if (name.find("num_8x10_navy") != std::string::npos) digits.push_back(drawn.box);
         if (name.find("season") != std::string::npos) icons.push_back(drawn.box);
       };
@@ -1162,6 +1175,10 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
       };
       for (size_t row = 0; row < slips.size(); ++row) {
         const RectangleF& slip = slips[row];
+        // As tall as the slip, to within the rounding of the font's size.
+        if (std::string(language) == "ja") {
+          EXPECT_GE(slip.bottom - slip.top, (kSlipHeight - 0.5f) * zoom) << "slip " << row << " set too small";
+        }
         for (const RectangleF& other : digits) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on a figure";
         for (const RectangleF& other : icons) EXPECT_FALSE(meet(slip, other)) << "slip " << row << " on an icon";
         for (const RectangleF& underline : underlines) {
@@ -1184,7 +1201,8 @@ TEST(NightPointsTest, RecordSlipsStandClearOfTheirFigures) {
         EXPECT_GE(clearRows + kRounding, row < kTopRows ? kClearRows : 1) << "slip " << row;
       }
       for (const DrawnOverlap& overlap : player.Overlaps()) {
-        const bool isSlip = overlap.ToString().find("new_record") != std::string::npos;
+        const bool isSlip = overlap.ToString().find("new_record") != std::string::npos ||
+                            overlap.first.name == kRecordWord || overlap.second.name == kRecordWord;
         EXPECT_FALSE(isSlip) << overlap.ToString();
       }
     }
