@@ -1,14 +1,10 @@
-#include <optional>
-
 #include "R/Building.h"
 #include "R/Game.h"
 #include "R/Num.h"
 #include "R/Wall.h"
 #include "framework/data/Rect.h"
 #include "framework/graphics/ResourceManager.h"
-#include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
-#include "framework/text/WideKana.h"
 #include "park/components/FloatingTexts.h"
 #include "park/components/WallComponent.h"
 #include "park/state/AppData.h"
@@ -31,24 +27,6 @@ namespace {
 
 int Sized(int length, int size) { return length * size / ConstructionBase::kFullSize; }
 float Sized(float length, int size) { return length * static_cast<float>(size) / ConstructionBase::kFullSize; }
-
-// The largest size, up to the one in use, at which every line of `words` is no wider than `room`.
-int FittingSize(Graphics& g, const String& words, float room) {
-  constexpr int kSmallest = 5;
-  const Array<String> lines = words.Split(String(u"<br>"));
-  const auto fits = [&] {
-    for (const String& line : lines) {
-      if (g.StringWidthF(line) > room) return false;
-    }
-    return true;
-  };
-  int size = g.GetFont()->GetHeight();
-  for (; size > kSmallest; --size) {
-    const ScopedFontSize trying(g, size);
-    if (fits()) break;
-  }
-  return size;
-}
 
 }  // namespace
 
@@ -162,13 +140,9 @@ void ConstructionBase::DrawBoard(Graphics& g, const PointF& position, int size) 
   constexpr float kHeight = 22, kLeft = 28;
   constexpr int kLineSpace = 2;
   const float width = TH() ? 66 : 56;
-  // In Japanese the half-width katakana (ｵｰﾌﾟﾝ) are drawn in full width, at the largest size at which each line keeps
-  // to the board's face: drawn half width they read as squeezed letters.
-  const String words = Language::Japanese() ? WidenKana(GetPeriodText()) : GetPeriodText();
-  std::optional<ScopedFontSize> fitted;
-  if (Language::Japanese()) fitted.emplace(g, FittingSize(g, words, Sized(width, size)));
-  TextLayout::Draw(g, words, position.X - Sized(kLeft, size), y - Sized(kHeight, size) / 2, Sized(width, size),
-                   Sized(kHeight, size), Graphics::WHITE, Sized(kLineSpace, size), Graphics::kCentered, false);
+  TextLayout::Draw(g, GetPeriodText(), position.X - Sized(kLeft, size), y - Sized(kHeight, size) / 2,
+                   Sized(width, size), Sized(kHeight, size), Graphics::WHITE, Sized(kLineSpace, size),
+                   Graphics::kCentered, false);
 }
 
 void ConstructionBase::DrawSkipButton(Graphics& g, const Location& cell, const PointF& board, int size) const {

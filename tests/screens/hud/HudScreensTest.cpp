@@ -4432,51 +4432,6 @@ TEST(WorksBoardTest, TakesTurnsBetweenTheOpeningAndTheTimeLeftInBothLanguages) {
   }
 }
 
-// In Japanese the works' board draws the katakana of its opening date in full width, at most a size smaller than the
-// time left that it takes turns with: kept half width, オープン read as squeezed letters.
-TEST(WorksBoardTest, TheJapaneseOpeningDateIsDrawnInFullWidthKatakana) {
-  constexpr int kStepsPerText = 90;
-  TempPlayerFolder folder;
-  Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
-  player.NewPark();
-  player.Settle();
-  const Ref<ConstructionBase> work = StartCarParkWorks();
-  ASSERT_TRUE(work);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    const std::string where = std::to_string(size.width) + " wide";
-    player.Resize(size);
-    // The board in the middle of the view.
-    Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
-    player.Frames(5);
-    ASSERT_TRUE(work->DrawnSign()) << where;
-    const RectangleF sign = *work->DrawnSign();
-    const PointF middle = camera.Position() + PointF((sign.left + sign.right) / 2, (sign.top + sign.bottom) / 2) -
-                          ViewOnMapMiddle(camera);
-    camera.SetCameraPosition(middle.X, middle.Y);
-    player.Frames(5);
-    std::optional<RectangleF> opening, timeLeft;
-    bool halfWidth = false;
-    velmo::drawnBoxObserver = [&](const DrawnBox& drawn) {
-      if (drawn.kind != DrawnBox::Kind::Text) return;
-      if (drawn.name == u"オープン予定") opening = drawn.box;
-      if (drawn.name.Contains(u'分')) timeLeft = drawn.box;  // The hours and minutes left.
-      halfWidth = halfWidth || drawn.name.Contains(u'ｵ');
-    };
-    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
-    for (const int step : {0, kStepsPerText}) {
-      Time::SetFrameCount(step);
-      player.Frames(1);
-    }
-    velmo::drawnBoxObserver = nullptr;
-    ASSERT_TRUE(timeLeft) << where;
-    EXPECT_FALSE(halfWidth) << where;
-    ASSERT_TRUE(opening) << where << ": no full-width オープン予定";
-    // Full width fills the board's face a size smaller than its own.
-    constexpr float kSizeSmaller = 0.9f;
-    EXPECT_GE(opening->bottom - opening->top, kSizeSmaller * (timeLeft->bottom - timeLeft->top)) << where;
-  }
-}
-
 // The board's captions are squeezed into the room beside their icons and touch none of them: in a tall window
 // "Popularity" stood on the heart.
 TEST_F(HudScreensTest, StatusBoardCaptionsStandClearOfTheirIcons) {
