@@ -267,7 +267,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // The row's own line runs under the piece's front corner, and where what stands in front of the piece fills it, the
   // first spot along it that hides nothing can lie far off. A spot alongside the piece, level with its squares, that
   // hides no more and lies nearer to them takes its place, so that the row stands by the piece it places wherever that
-  // is carried.
+  // is carried; it is clear of the piece in all its facings, so that Entrance turns the piece under a row that stays.
   if (best && !laying && !isOwnPlace(*best)) {
     List<Rect> squares;
     for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
@@ -275,7 +275,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       return GapSquared(Around(spot.areas.First(), spot.areas), squares);
     };
     int64_t bestGap = gapOf(*best);
-    eachSpotAlongside(kept, squares, [&](ButtonsPlace& spot) {
+    eachSpotAlongside(keptOnEveryTurn, squares, [&](ButtonsPlace& spot) {
       const int64_t gap = gapOf(spot);
       if (gap >= bestGap) return false;
       const int64_t hides = hidden(spot);
