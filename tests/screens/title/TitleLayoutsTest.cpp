@@ -106,8 +106,8 @@ TEST_F(TitleLayoutsTest, BackgroundsCoverTheScreenWithTheirOwnSparePixels) {
       {u"Boot", {{1, 0}, {0, 1}}},
       {u"GameStart", {{1, 0}}},
       {u"SaveSlot", {{0, 0}}},
-      // The balloons and the fireworks; the white flash waits for the show's end.
-      {u"OpeningCeremony", {{1, 0}, {1, 0}}},
+      // The fireworks; the balloons rise from places inside the sides, and the white flash waits for the show's end.
+      {u"OpeningCeremony", {{1, 0}}},
   };
   for (const auto& [screen, backgrounds] : cases) check(screen, DrawnBy(String(screen)), backgrounds);
 
@@ -557,6 +557,36 @@ TEST_F(TitleLayoutsTest, TheOpeningShowPassesUnderTheSideButtons) {
     EXPECT_GT(framesShown, kShowFrames - 10) << what;
     EXPECT_GT(bannersSeen, 0) << what;
     EXPECT_GT(passesUnder, 0) << what << ": nothing of the show came near the buttons";
+  }
+}
+
+// The balloons that rise at the opening show come up from behind the bar at the foot of the screen, each whole between
+// the window's sides, either way up: one that rose at the very edge stood cut in half by it.
+TEST_F(TitleLayoutsTest, TheOpeningShowsBalloonsRiseWholeBetweenTheSides) {
+  constexpr int kShowFrames = 154;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Settle();
+    player_.Frames(10);
+    UIFormManager::AddFrontForm(New<WatchedOpeningShow>());
+    int balloons = 0;
+    std::optional<RectangleF> widest;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (!WatchedOpeningShow::isDrawing || !drawn.name.View().starts_with(u"balloon_")) return;
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      ++balloons;
+      widest = widest ? RectangleF{std::min(widest->left, shown->left), 0, std::max(widest->right, shown->right), 0}
+                      : *shown;
+    };
+    player_.Frames(kShowFrames);
+    drawnBoxObserver = observer;
+    ASSERT_GT(balloons, 0) << "no balloons rose";
+    EXPECT_GE(widest->left, 0) << "a balloon stood cut by the left edge";
+    EXPECT_LE(widest->right, static_cast<float>(size.width)) << "a balloon stood cut by the right edge";
   }
 }
 
