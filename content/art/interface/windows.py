@@ -20,6 +20,7 @@ from .parts import (
     pictures,
     plate,
     ribbon,
+    rimmed,
     ringed,
     rounded,
     strip_sheet,
@@ -206,9 +207,10 @@ def buttons(pack):
             *clear_of_count(m.MEGAPHONE, PROMOTION_COUNT_GROUND, (4, 2, 28, 19), 20, "gold"),
         ),
     )
-    strip_sheet(
-        pack, "SETTING_BUTTON00", [centred((30, 30), arrow.icon(18)) for arrow in (m.POINTER.flip(), m.POINTER)]
-    )
+    # The steppers' arrows, and the hand that points at a panel's build button from its right: drawn as the guide's
+    # pointing hand, and not as one more of the arrows, it does not read as a page arrow without its pair.
+    arrows = [centred((30, 30), arrow.icon(18)) for arrow in (m.POINTER.flip(), m.POINTER)]
+    strip_sheet(pack, "SETTING_BUTTON00", [*arrows, centred((30, 30), rimmed(m.HAND.flip().icon(18), "navy.outline"))])
     tick_box = centred((19, 19), panel(14, 14, "slate.shade", "white.light", radius=2))
     strip_sheet(pack, "RANKUP_STAR", [tick_box, compose(tick_box, (m.CHECK.icon(), 3, 0))])
 

@@ -100,10 +100,18 @@ def logo(headline, size, ribbon, ribbon_size):
         stroke_fill=colour("red.outline"),
     )
     halo = Image.new("RGBA", image.size, "white")
-    halo.putalpha(
-        image.getchannel("A").filter(ImageFilter.GaussianBlur(4 * FINE)).point(lambda alpha: 255 * (alpha > 12))
-    )
+    blurred = image.getchannel("A").filter(ImageFilter.GaussianBlur(4 * FINE))
+    halo.putalpha(_solid(blurred.point(lambda alpha: 255 * (alpha > 12))))
     return Image.alpha_composite(halo, image).resize((WIDTH, HEIGHT), Image.LANCZOS)
+
+
+def _solid(mask):
+    """The mask with its holes filled: the white behind the logo fills the letters' counters and the gaps between
+    their strokes, where the sky, and a balloon rising behind the logo, would show through."""
+    outside = Image.new("L", (mask.width + 2, mask.height + 2))
+    outside.paste(mask, (1, 1))
+    ImageDraw.floodfill(outside, (0, 0), 128)
+    return outside.crop((1, 1, mask.width + 1, mask.height + 1)).point(lambda value: 0 if value == 128 else 255)
 
 
 @artwork("load")

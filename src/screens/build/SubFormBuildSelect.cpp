@@ -23,8 +23,10 @@ constexpr int kPlateWidth = 150, kPlateHeight = 55;
 constexpr float kPointerSway = 2;
 constexpr int kPointerGap = 1;
 constexpr int kPointerY = 12;
-// The left-pointing frame of the pointer's sheet shows its tip this many columns into its cell.
-constexpr int kPointerTip = 8;
+// The pointer is the sheet's pointing hand, not one of its arrows, which look like the window's page arrows; its
+// finger's tip is this many columns into its cell.
+constexpr int kPointerFrame = 2;
+constexpr int kPointerTip = 5;
 // Where the pointer's cell stands in the button, between its sways.
 constexpr int kPointerRest = kPlateWidth + kPointerGap + static_cast<int>(kPointerSway) - kPointerTip;
 
@@ -59,6 +61,7 @@ Layout SubFormBuildSelect::Declare() {
                           Picture(R::Icon::IMG_ICO32X32_OKANE).Size(32, 32).Offset(4, -1),
                       }),
                       Sprite(R::Window::SEB_SETTING_BUTTON00)
+                          .Frame(kPointerFrame)
                           .OffsetX(fingerX)
                           .OffsetY(kPointerY)
                           .ShownIf(&isActives_[kBuild]),

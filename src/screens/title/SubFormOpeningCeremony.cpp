@@ -16,6 +16,10 @@ using Effect = R::Effect;
 constexpr int kFrames = 154;
 constexpr int kWhiteOutFrame = SubFormOpeningCeremony::kBannerGoneFrame;
 
+// A balloon's body, swaying as it rises, reaches this far to either side of its place: the balloons rise from places
+// this far in from the screen's sides, so that none stands cut by an edge.
+constexpr int kBalloonReach = 44;
+
 KeyFrame GoneInTheFlash() { return KeyFrame(kWhiteOutFrame, kFrames - kWhiteOutFrame).Hidden(); }
 
 Element RisingBalloons() {
@@ -57,7 +61,7 @@ Layout SubFormOpeningCeremony::Declare() {
       .NoFinishProduction()
       .TimeLine(kFrames, {MyFrameEvent(kFrames - 1).End()})
       .Children({
-          ScreenSized(RisingBalloons()).Keys({GoneInTheFlash()}),
+          ScreenSized(RisingBalloons(), -2 * kBalloonReach).OffsetX(kBalloonReach).Keys({GoneInTheFlash()}),
           ScreenSized(Fireworks()).Keys({GoneInTheFlash()}),
           Banner(&bannerY_),
           ScreenSized(Box({kWhite}))

@@ -29,6 +29,10 @@ Element Logo() { return Sprite(Load::SEB_TITLE_LOGO).Scale(kLogoScale); }
 
 // The logo, its glow and the subtitle under it stand this far below the view's top, and lower by the logo's drop.
 constexpr int kLogoY = 64, kLogoGlowY = 65, kSubTitleY = 112;
+constexpr int kLogoHalfHeight = 46;
+// In a view taller than the title's own, the logo comes down to stand this far above the park's roofs, with the clouds
+// and balloons in the sky over it: higher up, it left a band of empty sky between itself and the park.
+constexpr int kLogoAboveRoof = 8;
 
 Bound<int> BelowTheTop(int y, const int* drop) {
   return [y, drop] { return y + *drop; };
@@ -43,6 +47,24 @@ constexpr int kVersionAboveFoot = 5;
 
 Bound<int> VersionRight() {
   return [] { return -std::max(kVersionRight, GameView::GetInstance().GetSideSoftWidth() + kVersionGap); };
+}
+
+// The park is drawn at its own size where the view is wide enough for the castle and the big wheel, which stand whole
+// in its middle 352 columns; a narrower view, as a standing one, shows it smaller, so that it cuts neither of them.
+// Four columns spare on either side keep them whole however the drawn picture's edges round.
+constexpr int kParkWidth = 600, kParkHeight = 240;
+constexpr int kParkWholeWidth = 352 + 2 * 4;
+// The highest roof stands this far below the top of the park's picture.
+constexpr int kParkRoof = 70;
+
+float ParkScale() {
+  return std::min(1.0f, static_cast<float>(GameView::GetInstance().GetGameWidth()) / kParkWholeWidth);
+}
+
+int ParkLength(int length) { return ToInt(static_cast<float>(length) * ParkScale()); }
+
+Bound<int> ParkSide(int length) {
+  return [length] { return ParkLength(length); };
 }
 
 // The guests walk in two bands whose feet end where the flower border's flowers begin, so that the border, drawn over
@@ -103,7 +125,8 @@ Layout SubFormTitle::Declare() {
           Tiles(Load::IMG_TITLE_CLOUDS_NEAR, {.drift = {0.43f, 0}}).Width(ScreenWide()).Height(130).OffsetY(39),
           Tiles(Load::IMG_TITLE_CLOUDS_FAR, {.drift = {0.18f, 0}}).Width(ScreenWide()).Height(151).OffsetY(-1),
           Picture(Load::IMG_TITLE_PARK)
-              .Size(600, 240)
+              .Width(ParkSide(kParkWidth))
+              .Height(ParkSide(kParkHeight))
               .Align(BottomCenter)
               .Blend()
               .Keys({KeyFrame(0).Y(6).Alpha(188), KeyFrame(1, 20).Eased()}),
@@ -146,8 +169,8 @@ Layout SubFormTitle::Declare() {
 }
 
 int SubFormTitle::LoneLogoDrop(int viewHeight) {
-  constexpr int kTitleHeight = 300;
-  return std::max(0, viewHeight - kTitleHeight) / 2;
+  const int roof = viewHeight - ParkLength(kParkHeight) + ParkLength(kParkRoof);
+  return std::max(0, roof - kLogoAboveRoof - (kLogoY + kLogoHalfHeight));
 }
 
 void SubFormTitle::DropLogo(int drop) { logoDrop_ = drop; }

@@ -11,8 +11,9 @@ class SubFormTitle : public LayoutForm {
   std::optional<editor::Rect> LogoBounds() const;
   // How far below its place at the view's top the logo stands while the title is alone in a view this high. The park
   // stands on the view's foot; a view taller than the title's own height has its sky between them, and there the logo,
-  // its glow and its subtitle come down by half of the extra height, into the middle of the sky. At the top, they left
-  // a tall window's sky empty below them. Under a window, the logo keeps its place at the top, clear of the window.
+  // its glow and its subtitle come down to stand just above the park's roofs, under the clouds. At the top, or in the
+  // middle of the sky, they left a tall window's sky empty below them. Under a window, the logo keeps its place at the
+  // top, clear of the window.
   static int LoneLogoDrop(int viewHeight);
 
  protected:

@@ -416,6 +416,57 @@ TEST_F(BuildScreensTest, TheBuildButtonsPointerStandsJustClearOfTheButton) {
   EXPECT_LE(nearest.value_or(0), kNearest) << "the pointer stands off away from the button, at " << nearest.value_or(0);
 }
 
+// The pointer beside a facility's build button points at it with a hand: drawn as a left arrow like the page arrow in
+// the window's title bar, it read as a page arrow that had lost its pair, or a broken one. The two shapes, each fitted
+// to its own bounds, have in common no more than a hand and an arrow do.
+TEST_F(BuildScreensTest, TheBuildButtonsPointerDoesNotLookLikeAPageArrow) {
+  constexpr int kGrid = 24;
+  constexpr float kMostInCommon = 0.7f;  // Two arrows have more than 0.9 of their shapes in common.
+  // The opaque cells of a grid laid over the opaque bounds of the picture's part `source`.
+  const auto shape = [](const Image& image, const RectangleF& source) {
+    const auto opaque = [&](int u, int v) { return (static_cast<uint32_t>(image.GetARGBPixel(u, v)) >> 24) >= 0x80; };
+    int left = static_cast<int>(source.right), top = static_cast<int>(source.bottom), right = 0, bottom = 0;
+    for (int v = static_cast<int>(source.top); v < static_cast<int>(source.bottom); ++v) {
+      for (int u = static_cast<int>(source.left); u < static_cast<int>(source.right); ++u) {
+        if (!opaque(u, v)) continue;
+        left = std::min(left, u), top = std::min(top, v), right = std::max(right, u + 1), bottom = std::max(bottom, v + 1);
+      }
+    }
+    std::vector<bool> cells;
+    for (int row = 0; row < kGrid; ++row) {
+      for (int column = 0; column < kGrid; ++column) {
+        cells.push_back(right > left && opaque(left + (2 * column + 1) * (right - left) / (2 * kGrid),
+                                               top + (2 * row + 1) * (bottom - top) / (2 * kGrid)));
+      }
+    }
+    return cells;
+  };
+  const auto inCommon = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0, either = 0;
+    for (std::size_t cell = 0; cell < a.size(); ++cell) both += a[cell] && b[cell], either += a[cell] || b[cell];
+    return either == 0 ? 1.0f : static_cast<float>(both) / static_cast<float>(either);
+  };
+
+  SetMoney(10'000'000);
+  Open(New<SubFormBuildSelectSub>(Rows::Facility::kTeacups));
+  std::optional<DrawnBox> pointer;
+  drawnBoxObserver = [&](const DrawnBox& drawn) {
+    if (drawn.kind == DrawnBox::Kind::Picture && drawn.name.View().starts_with(u"setting_button00")) pointer = drawn;
+  };
+  const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+  player_.Frames(1);
+  ASSERT_TRUE(pointer && pointer->image) << "no pointer beside the build button";
+  const Image& arrows = *R::FormEditor::ImgArwBase();
+  const float half = static_cast<float>(arrows.GetWidth()) / 2;
+  const std::vector<bool> leftArrow = shape(arrows, {0, 0, half, static_cast<float>(arrows.GetHeight())});
+  const std::vector<bool> rightArrow =
+      shape(arrows, {half, 0, static_cast<float>(arrows.GetWidth()), static_cast<float>(arrows.GetHeight())});
+  ASSERT_TRUE(std::ranges::find(leftArrow, true) != leftArrow.end()) << "the page arrows have no shape";
+  EXPECT_LT(inCommon(shape(*pointer->image, pointer->source), leftArrow), kMostInCommon)
+      << "the pointer is shaped as the page arrow that points the same way";
+  EXPECT_LT(inCommon(shape(*pointer->image, pointer->source), rightArrow), kMostInCommon);
+}
+
 // A tab's NEW tag tells that a facility found in it is new. Opening the list, and so the tab, keeps it; it goes when
 // the last of them has been built.
 TEST_F(BuildScreensTest, ATabsNewTagStaysUntilTheLastNewFacilityInItIsBuilt) {

@@ -106,8 +106,8 @@ TEST_F(TitleLayoutsTest, BackgroundsCoverTheScreenWithTheirOwnSparePixels) {
       {u"Boot", {{1, 0}, {0, 1}}},
       {u"GameStart", {{1, 0}}},
       {u"SaveSlot", {{0, 0}}},
-      // The balloons and the fireworks; the white flash waits for the show's end.
-      {u"OpeningCeremony", {{1, 0}, {1, 0}}},
+      // The fireworks; the balloons rise from places inside the sides, and the white flash waits for the show's end.
+      {u"OpeningCeremony", {{1, 0}}},
   };
   for (const auto& [screen, backgrounds] : cases) check(screen, DrawnBy(String(screen)), backgrounds);
 
@@ -223,11 +223,13 @@ TEST_F(TitleLayoutsTest, TheExitScreenLeavesOnlyItsQuestion) {
   EXPECT_TRUE(IsOnTop("GameForm")) << player_.TopFormName();
 }
 
-// Alone on the title, the logo stands in the middle of the sky between the view's top and the park on its foot, as
-// deep below the top as above the park's highest roof; in a view of the title's own height it keeps its place. So at
-// 720x1280 the logo hung from the top with a sky as tall again as itself empty under it.
-TEST_F(TitleLayoutsTest, TheLoneLogoStandsInTheMiddleOfTheSky) {
-  constexpr float kLeeway = 20;  // In the game's pixels.
+// Alone on a standing title, the logo comes down to stand just above the park's highest roof, under the clouds, and
+// the park is drawn small enough that its castle and big wheel, which stand in the middle 352 columns of its picture
+// and whole in a landscape view, stand whole in the window too. So at 720x1280 the park was cut at both sides, and a
+// band of empty sky as tall as the logo lay between the logo and the park.
+TEST_F(TitleLayoutsTest, TheLoneLogoStandsOverTheWholeParkOnAStandingTitle) {
+  constexpr float kMostAboveRoof = 16;  // In the game's pixels.
+  constexpr float kWholeColumns = 352;
   const Image& park = *R::Load::ImgTitlePark();
   for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{600, 1280}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
@@ -250,13 +252,19 @@ TEST_F(TitleLayoutsTest, TheLoneLogoStandsInTheMiddleOfTheSky) {
     player_.Frames(1);
     drawnBoxObserver = observer;
     ASSERT_TRUE(parkBox);
+    const auto windowX = [&](float u) {
+      return parkBox->left + (u - parkSource->left) / parkSource->Width() * parkBox->Width();
+    };
+    const float middle = static_cast<float>(park.GetWidth()) / 2;
+    EXPECT_GE(windowX(middle - kWholeColumns / 2), 0) << "the park is cut at the left";
+    EXPECT_LE(windowX(middle + kWholeColumns / 2), static_cast<float>(size.width)) << "the park is cut at the right";
+
     const float zoom = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     // The park's highest opaque pixel that the view shows.
     std::optional<float> roof;
     for (int v = 0; v < park.GetHeight() && !roof; ++v) {
       for (int u = 0; u < park.GetWidth(); ++u) {
-        const float x = parkBox->left + (static_cast<float>(u) + 0.5f - parkSource->left) / parkSource->Width() *
-                                            parkBox->Width();
+        const float x = windowX(static_cast<float>(u) + 0.5f);
         if (x < 0 || x >= static_cast<float>(size.width)) continue;
         if ((static_cast<uint32_t>(park.GetARGBPixel(u, v)) >> 24) != 0xFF) continue;
         roof = (parkBox->top + (static_cast<float>(v) - parkSource->top) / parkSource->Height() * parkBox->Height()) / zoom;
@@ -265,9 +273,9 @@ TEST_F(TitleLayoutsTest, TheLoneLogoStandsInTheMiddleOfTheSky) {
     }
     ASSERT_TRUE(roof);
     const editor::Rect logo = title->LogoBounds().value();
-    const float above = static_cast<float>(logo.y), below = *roof - static_cast<float>(logo.y + logo.height);
-    EXPECT_NEAR(above, below, kLeeway) << "the logo stands " << above << " below the top and " << below
-                                       << " above the park";
+    const float aboveRoof = *roof - static_cast<float>(logo.y + logo.height);
+    EXPECT_GE(aboveRoof, 0) << "the logo stands over the park's roofs";
+    EXPECT_LE(aboveRoof, kMostAboveRoof) << "the logo stands " << aboveRoof << " above the park";
   }
 }
 
@@ -557,6 +565,36 @@ TEST_F(TitleLayoutsTest, TheOpeningShowPassesUnderTheSideButtons) {
     EXPECT_GT(framesShown, kShowFrames - 10) << what;
     EXPECT_GT(bannersSeen, 0) << what;
     EXPECT_GT(passesUnder, 0) << what << ": nothing of the show came near the buttons";
+  }
+}
+
+// The balloons that rise at the opening show come up from behind the bar at the foot of the screen, each whole between
+// the window's sides, either way up: one that rose at the very edge stood cut in half by it.
+TEST_F(TitleLayoutsTest, TheOpeningShowsBalloonsRiseWholeBetweenTheSides) {
+  constexpr int kShowFrames = 154;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    player_.Resize(size);
+    player_.Settle();
+    player_.Frames(10);
+    UIFormManager::AddFrontForm(New<WatchedOpeningShow>());
+    int balloons = 0;
+    std::optional<RectangleF> widest;
+    const auto observer = drawnBoxObserver;
+    const ScopeGuard restore([&] { drawnBoxObserver = observer; });
+    drawnBoxObserver = [&](const DrawnBox& drawn) {
+      if (!WatchedOpeningShow::isDrawing || !drawn.name.View().starts_with(u"balloon_")) return;
+      const std::optional<RectangleF> shown = ShownBox(drawn);
+      if (!shown) return;
+      ++balloons;
+      widest = widest ? RectangleF{std::min(widest->left, shown->left), 0, std::max(widest->right, shown->right), 0}
+                      : *shown;
+    };
+    player_.Frames(kShowFrames);
+    drawnBoxObserver = observer;
+    ASSERT_GT(balloons, 0) << "no balloons rose";
+    EXPECT_GE(widest->left, 0) << "a balloon stood cut by the left edge";
+    EXPECT_LE(widest->right, static_cast<float>(size.width)) << "a balloon stood cut by the right edge";
   }
 }
 
