@@ -190,6 +190,19 @@ class HeldThingsTest(unittest.TestCase):
                 with self.subTest(f"{where}: {kind}"):
                     self.assertIsNone(plural.search(english), english)
 
+    def test_a_count_on_the_ticker_names_what_it_counts(self):
+        # The ticker runs a tip past the window in part: a player who comes in at "the number after × is how many you
+        # hold" cannot tell whether it counts tickets or the skip timers that the talk on Finish counted so. The part
+        # of a tip that tells of the number after × names the thing it counts.
+        things = {0: ("ticket", "skip timer"), 1: ("チケット", "スキップタイマー")}
+        count_part = re.compile(r"[^。：:;]*×[^。：:;]*")
+        tips = tomllib.loads((CONTENT / "tables" / "tips.toml").read_text(encoding="utf-8"))
+        for key, row in tips.items():
+            for language, line in enumerate(row.get("text", [])):
+                for part in count_part.findall(line):
+                    with self.subTest(f"{key}: {part}"):
+                        self.assertTrue(any(thing in part.lower() for thing in things[language]), part)
+
 
 class UnknownMarkTest(unittest.TestCase):
     def test_a_button_marked_unknown_is_quoted(self):
