@@ -6,6 +6,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/RowCopy.h"
 #include "park/state/Res.h"
+#include "park/state/WeatherShelters.h"
 #include "ui/layout/Elements.h"
 #include "ui/widgets/EditorRandom.h"
 #include "ui/widgets/View.h"
@@ -16,7 +17,8 @@ using namespace layout;
 
 namespace {
 
-// Flakes that start along the top edge and fade on their way down. Each looks like one of three children.
+// Flakes that start along the top edge and fade on their way down. Each looks like one of three children. They fall over
+// the map, and leave out the frames in which they would land on the buttons, prices and tags over it.
 struct Fall {
   int life;
   int interval;
@@ -32,6 +34,11 @@ Bound<int> ScreenWidth() {
   return [] { return View::Width() + 1; };
 }
 
+// Whether a flake drawn over this rectangle would land on what the park screen shows over the map.
+bool LandsOnTheInterface(const editor::Rect& drawn) {
+  return WeatherShelters::Covers(drawn.GetX(), drawn.GetY(), drawn.GetWidth(), drawn.GetHeight());
+}
+
 Element Falling(const Fall& fall) {
   const auto spawn = [fall](int id) {
     return Particle(id, {.life = fall.life,
@@ -43,7 +50,8 @@ Element Falling(const Fall& fall) {
                   .limit = fall.limit,
                   .scatter = EmitterOptions::Scatter::Width,
                   .spawn = spawn,
-                  .motion = Drift(/*rises=*/false, fall.swayPeriod, fall.sway, 0)})
+                  .motion = Drift(/*rises=*/false, fall.swayPeriod, fall.sway, 0),
+                  .hides = LandsOnTheInterface})
       .Width(ScreenWidth())
       .Height(fall.height);
 }

@@ -27,6 +27,7 @@ class BuildState : public GameState {
   void Update() override;
   void Draw(Graphics& g) override;
   void DynamicRender(Graphics& g) override;
+  List<Rect> InterfaceOnMap() const override;
   void OnTouchCamera(int type, int v, TouchEvent& e) override;
   void Finish() override;
   int GetChipAlpha(const ChipData& chipData, const Location& location) override;
@@ -130,6 +131,8 @@ class BuildState : public GameState {
   Rect CellOnScreen(const Location& cell) const;
   void DrawButtons(Graphics& g, const ButtonsPlace& place) const;
   void DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const;
+  // A box on the map, in map pixels, as the camera shows it on the screen.
+  Rect OnScreen(const RectangleF& onMap) const;
   void DrawBuildCost(Graphics& g, int x, int y) const;
   bool IsBlinkOn() const;
   // The piece shows again whenever it comes to another cell or height, turns, or is held by the hand.
@@ -146,6 +149,8 @@ class BuildState : public GameState {
   void DrawPopularity(Graphics& g) const;
   void DrawNoLoadMark(Graphics& g) const;
 
+  // Where the last picture of the map showed the popularity tag, in screen coordinates; none while it shows none.
+  mutable std::optional<Rect> tagShown_;
   Ref<BuildPlan> plan_;
   Ref<SubFormBottomBarSub> bottomBar_;
   SelectionDrag drag_;

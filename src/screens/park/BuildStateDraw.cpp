@@ -462,6 +462,7 @@ void BuildState::DynamicRender(Graphics& g) {
   if (plan.IsSelectEndPointMode()) DrawSelectedRect(g);
   if (plan.IsSelectStartPointMode()) DrawCoursePivots(g);
   DrawAttractionEntranceArrows(g);
+  tagShown_.reset();
   DrawAdditionalPopularity(g);
   DrawPopularity(g);
   DrawCursor(g, drag_.Offset());
@@ -608,7 +609,21 @@ void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType 
   for (const BuildPlan::Selection& selection : plan_->Selections()) covers.Add(CellOnScreen(selection.Location));
   for (const GateArrow& arrow : EntranceArrows()) covers.Add(ArrowOnScreen(arrow));
   const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera());
-  MiniToastComponent::Draw(g, at + PointF(right, -lift, 0), type, value, kOpaque, MiniToastValueFormat::Normal, false);
+  const PointF shown = at + PointF(right, -lift, 0);
+  MiniToastComponent::Draw(g, shown, type, value, kOpaque, MiniToastValueFormat::Normal, false);
+  tagShown_ = OnScreen(MiniToastComponent::Area(shown));
+}
+
+Rect BuildState::OnScreen(const RectangleF& onMap) const {
+  const Point topLeft = GetCamera().ToScreenPosition(PointF(onMap.left, onMap.top));
+  const Point bottomRight = GetCamera().ToScreenPosition(PointF(onMap.right, onMap.bottom));
+  return {topLeft.X, topLeft.Y, bottomRight.X - topLeft.X, bottomRight.Y - topLeft.Y};
+}
+
+List<Rect> BuildState::InterfaceOnMap() const {
+  List<Rect> areas = ButtonAreas();
+  if (tagShown_) areas.Add(*tagShown_);
+  return areas;
 }
 
 void BuildState::DrawNoLoadMark(Graphics& g) const {

@@ -158,6 +158,7 @@ class GameForm : public MyFormBase {
   void AddCameraTouch(Graphics& g);
   void _draw(Graphics& g);
   List<Rect> HudCovers(Graphics& g);
+  List<Rect> InterfaceCovers() const;
   void DrawIndicator(Graphics& g);
   // Whether the buttons down the right edge are drawn in this frame: only over the park in its main state.
   bool IsSideMenuShown() const;

@@ -9,6 +9,7 @@
 #include "park/state/AppData.h"
 #include "park/state/HudBands.h"
 #include "park/state/SaveIndex.h"
+#include "park/state/WeatherShelters.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/PopupSystem.h"
 #include "park/systems/SeasonPointApplicationService.h"
@@ -163,6 +164,14 @@ List<Rect> GameForm::HudCovers(Graphics& g) {
   return bands;
 }
 
+// What the weather over the map keeps off in this frame: the bars, the menus and the screens in front, and the buttons,
+// prices and tags that the state stands on the map, where the state's buttons are drawn.
+List<Rect> GameForm::InterfaceCovers() const {
+  List<Rect> covers = HudBands::Get();
+  if (currentState_ && (IsTopForm() || !lastRenderBlurred_)) covers.AddRange(currentState_->InterfaceOnMap());
+  return covers;
+}
+
 void GameForm::_draw(Graphics& g) {
   constexpr int kDimmed = Graphics::GetColorOfRGB(0, 0, 0, 164);
   HudBands::Set(HudCovers(g));
@@ -187,6 +196,7 @@ void GameForm::_draw(Graphics& g) {
   // A batch draws its texts last, so those on the map would show through overlays of the same batch.
   DrawBatched(g, [&] {
     DrawSideMenu(g);
+    WeatherShelters::Set(InterfaceCovers());
     UIFormManager::DrawFront(g);
     if (IsPlaying()) {
       for (const Ref<Control>& control : controls_) control->Draw(g);

@@ -35,6 +35,9 @@ class GameState : public Object {
   virtual void Draw(Graphics& g) {}
   // What Draw covers of the map in this frame, in screen coordinates, for the labels over the map to keep out of.
   virtual List<Rect> CoveredAreas() const { return {}; }
+  // The buttons, prices and tags that Draw and DynamicRender stand on the map in this frame, in screen coordinates, for
+  // the weather falling over the map to keep off.
+  virtual List<Rect> InterfaceOnMap() const { return {}; }
   // Into the map image, in world coordinates.
   virtual void DynamicRender(Graphics& g) {}
   // The outline that DynamicRender lays over the map's ground in this frame, in map pixels, for the money and words
