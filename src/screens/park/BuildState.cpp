@@ -234,11 +234,33 @@ void BuildState::UpdateBottomBar() {
   // Only where it can be built, as Confirm then shows, would the path go.
   const bool coversPaths = !isShort && CanExecuteBuild() && CoversPaths();
   const bool inTheWay = !isShort && IsInTheWay();
-  bottomBar_->SetIsBalloonVisible(isShort || coversPaths || inTheWay);
+  const String blockedWay = isShort || coversPaths || inTheWay ? String(u"") : BlockedWayText();
+  bottomBar_->SetIsBalloonVisible(isShort || coversPaths || inTheWay || !blockedWay.IsEmpty());
   bottomBar_->SetBalloonText(isShort       ? LT(u"数が足りません")
                              : coversPaths ? LT(u"下の道はなくなります")
                              : inTheWay    ? LT(u"範囲内に設置物があります")
-                                           : String(u""));
+                                           : blockedWay);
+}
+
+// The no-entry sign on the map stands on a way in or out with no walkable cell in front of it: the bar says whose it
+// is, the ride's in hand, where something stands before its way in or out, or a standing ride's, where the piece in
+// hand would stand before it. Nothing when no sign stands.
+String BuildState::BlockedWayText() const {
+  const BuildPlan& plan = Plan();
+  const BuildPlan::Cells blocked = plan.EnumerateBlockedSidewalks();
+  if (blocked.IsEmpty()) return u"";
+  bool wayIn = false, wayOut = false;
+  if (plan.IsCommand()) {
+    for (const BuildPlan::Arg& piece : plan.EnumerateBuildCommandArgs()) {
+      if (!blocked.Contains(plan.Cursor() + piece.Offset)) continue;
+      const ChipType type = Data::Chip[piece.ChipDataId].type;
+      wayIn = wayIn || type == ChipType::AttractionEntranceSidewalk;
+      wayOut = wayOut || type == ChipType::AttractionExitSidewalk;
+    }
+  }
+  if (wayIn) return LT(u"入口の前がふさがっています");
+  if (wayOut) return LT(u"出口の前がふさがっています");
+  return LT(u"乗り物の出入口をふさぎます");
 }
 
 // Confirm is dark where the piece, or the start of a path, cannot stand: where a cell of it is blocked, by a building,

@@ -62,6 +62,7 @@ class BuildState : public GameState {
   void UpdateBottomBar();
   bool CoversPaths() const;
   bool IsInTheWay() const;
+  String BlockedWayText() const;
   void UpdateProposal();
   void UpdateNormalState();
   void UpdateSelectStartPointState();

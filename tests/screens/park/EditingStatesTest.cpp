@@ -712,6 +712,68 @@ TEST_F(EditingStatesTest, ADarkConfirmSaysThatSomethingIsInTheWay) {
   }
 }
 
+// A ride whose way in or way out has something standing before it shows a no-entry sign there, and the bar says in
+// words which way is blocked; so does a piece that would stand before the way in of a ride that stands. On bare lawn,
+// where guests walk up to both, the bar says nothing of it.
+TEST_F(EditingStatesTest, TheBarSaysWhatTheNoEntrySignMeans) {
+  const std::array<String, 3> words = {u"Its way in is blocked", u"Its way out is blocked",
+                                       u"It blocks a ride's way in or out"};
+  const auto saying = [&]() -> String {
+    for (const String& said : words) {
+      if (player.Sees(said)) return said;
+    }
+    return u"";
+  };
+  FacilityData& teacups = Require(Data::Chip[Rows::Chip::kTeacups].GetFacilityData());
+  const int buildTime = std::exchange(teacups.buildTime, 0);
+  const ScopeGuard restore([&] { teacups.buildTime = buildTime; });
+  // A Toilet on a path's end, with lawn about it, so that nothing but the Toilet stands before a way and the ride,
+  // standing on the lawn behind it, covers no path.
+  Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+  ConfirmAt(9, 9);
+  ConfirmAt(10, 9);
+  Press("escape");
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  ConfirmAt(9, 9);
+  Press("escape");
+  player.Settle();
+  const Location toilet = At(9, 9);
+  ASSERT_TRUE(GetMap().GetBuilding(toilet)) << "no Toilet on the path";
+  GetMap().DestroyMapChip(At(10, 9));
+
+  Park().ChangeToBuildState(Rows::Chip::kTeacups);
+  ASSERT_TRUE(CarryTheTeacupsTo(2, 2));
+  EXPECT_EQ(saying(), u"") << "on bare lawn";
+
+  // The ride carried so that the cell before its way in is the Toilet's, where it can be built and its sign stands.
+  const auto faceTheToilet = [&] {
+    const BuildPlan& plan = As<BuildState>(Park().GetState())->Plan();
+    const Location ahead = Direction::Offset::Of(plan.GetDirection());
+    for (const BuildPlan::Arg& piece : plan.EnumerateBuildCommandArgs()) {
+      if (Data::Chip[piece.ChipDataId].type != ChipType::AttractionEntranceSidewalk) continue;
+      const Location cursor = toilet - ahead - piece.Offset;
+      PointAt(cursor.Xi - GetMap().Lot().Left() - 20, cursor.Yi - GetMap().Lot().Top() - 20);
+      if (plan.CanBuild() && plan.EnumerateBlockedSidewalks().Contains(cursor + piece.Offset)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(faceTheToilet()) << "no way in of the ride meets the Toilet";
+  EXPECT_EQ(saying(), words[0]) << player.Describe();
+
+  // The ride built on the lawn, and a second Toilet carried before its way in.
+  ASSERT_TRUE(CarryTheTeacupsTo(2, 2));
+  Press("enter");
+  player.Settle();
+  ASSERT_TRUE(Ride()) << "the Teacups were not built";
+  const Location before = Ride()->GetFrontOfEntranceLoc();
+  Park().ChangeToBuildState(Rows::Chip::kToilet);
+  PointAt(before.Xi - GetMap().Lot().Left() - 20, before.Yi - GetMap().Lot().Top() - 20);
+  const BuildPlan& plan = As<BuildState>(Park().GetState())->Plan();
+  ASSERT_TRUE(plan.CanBuild()) << "a Toilet cannot stand before the way in";
+  ASSERT_FALSE(plan.EnumerateBlockedSidewalks().IsEmpty()) << "no sign on the ride's way in";
+  EXPECT_EQ(saying(), words[2]) << player.Describe();
+}
+
 // The bar's "Something is in the way" speaks for the figure peeking up at its left, and it ends clear of her, a few of
 // the art's pixels above her hair and bow in each column, rather than resting its tail on her head; in both shapes of
 // the window.
