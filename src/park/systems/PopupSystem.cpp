@@ -1,7 +1,9 @@
 #include "park/systems/PopupSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "R/Chara.h"
 #include "R/Uisozai.h"
@@ -70,6 +72,15 @@ bool ComeNear(const Rect& a, const Rect& b, int gap) {
 // One that waits behind the others, not yet begun to come in.
 bool WaitsItsTurn(const PopupSystem::Popup& popup) {
   return popup.State == PopupSystem::PopupState::Entering && popup.Frame < 0;
+}
+
+// Whether the notice at `index` waits its turn behind an earlier one with the same words.
+bool WaitsForItsLike(const List<PopupSystem::Popup>& popups, int index) {
+  const PopupSystem::Popup& popup = popups[index];
+  return WaitsItsTurn(popup) &&
+         std::ranges::any_of(popups.Span().first(static_cast<size_t>(index)), [&](const PopupSystem::Popup& earlier) {
+           return earlier.TextLayout->GetText() == popup.TextLayout->GetText();
+         });
 }
 
 // How far a notice whose place is `x` has come of its way in, from its place before it comes (0) to its place at rest
@@ -175,7 +186,7 @@ int PopupSystem::GetPopupHeight() { return R::Uisozai::Popup00()->GetBRect().Hei
 
 void PopupSystem::OnUpdate(int frameCount) {
   if (!ParkHost::Current().IsMainState()) return;
-  const int held = HeldBack();
+  const int held = HoldBack();
   // The others make room for one as it joins them, not for one held back: those stand still meanwhile.
   if (held > held_) slideDownFrame_ = slideDownBeforeTheNewest_;
   if (held < held_) slideDownFrame_ = 0;
@@ -201,21 +212,39 @@ void PopupSystem::OnUpdate(int frameCount) {
   ++slideDownFrame_;
 }
 
+// Those held back wait at the end of the list, in the order that they came, so that the first of them to be let go
+// joins the stack as its newest, at the top, and the others make room for it as for one just come.
+//
+// A notice waits its turn while one with the same words is in the stack: the guests whose wishes come together are
+// announced one after another, each with its own face, by one plate at a time. Stacked, the five wishes that a talk let
+// loose at once stood down half the map.
+//
 // While the banner of the park's opening show stands in the middle of the view, the stack reaches no lower than the
 // places that keep clear of it: the newest notices that have not begun to come in wait, all of their kind, until one
 // of those above the banner has left, or the banner has gone. Pushed down under it one by one, the oldest ran over it.
-int PopupSystem::HeldBack() const {
+int PopupSystem::HoldBack() {
+  std::vector<bool> waits;
+  for (int i = 0; i < popups_.Count(); ++i) waits.push_back(WaitsForItsLike(popups_, i));
+  int held = static_cast<int>(std::ranges::count(waits, true));
+  // The notices stay where they are in the list unless one that waits has a newer one in the stack after it.
+  if (!std::ranges::is_partitioned(waits, std::logical_not<>())) {
+    List<Popup> waiting;
+    for (int i = popups_.Count() - 1; i >= 0; --i) {
+      if (waits[static_cast<size_t>(i)]) waiting.Insert(0, popups_.TakeAt(i));
+    }
+    popups_.AddRange(waiting);
+  }
+
   const Rect banner = ParkHost::Current().OpeningBannerArea();
-  if (banner.Width <= 0 || banner.Height <= 0) return 0;
+  if (banner.Width <= 0 || banner.Height <= 0) return held;
   const int height = GetPopupHeight();
   // The places from the top down to the first that comes near the banner; all of them where none does.
   int room = 0;
   for (;; ++room) {
     const Rect place = RestingArea(kTop + height * room);
     if (ComeNear(place, banner, kStackGap)) break;
-    if (place.Top() >= banner.Bottom()) return 0;
+    if (place.Top() >= banner.Bottom()) return held;
   }
-  int held = 0;
   while (popups_.Count() - held > room && held < popups_.Count() && WaitsItsTurn(popups_[popups_.Count() - 1 - held]))
     ++held;
   return held;

@@ -12,7 +12,8 @@ namespace merrow {
 class CharaData;
 class EventCharaData;
 
-// The notices that slide in at the top left of the park view. Newer ones push older ones down.
+// The notices that slide in at the top left of the park view. Newer ones push older ones down; one with the same words
+// as one shown waits until that one has gone.
 class PopupSystem : public SystemBase {
  public:
   static constexpr int SENSORHOUSING_WIDTH = 20;
@@ -80,8 +81,8 @@ class PopupSystem : public SystemBase {
   // What a notice whose place is `y` covers at rest.
   static Rect RestingArea(int y);
   static void DrawIcon(Graphics& g, const Popup& popup, const Point& at);
-  // How many of the newest notices wait for room in the stack.
-  int HeldBack() const;
+  // Sets those that wait for room in the stack after the others, and answers how many they are.
+  int HoldBack();
 
   List<Popup> popups_;
   int slideDownFrame_ = 0;

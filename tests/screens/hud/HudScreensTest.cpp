@@ -120,6 +120,9 @@
 namespace merrow {
 namespace {
 
+// Notices of three kinds, which stack: one with the same words as one shown waits until that one has gone.
+const std::array<String, 3> kThreeNotices{u"A guest has a wish", u"A review was posted", u"A reviewer is on the way"};
+
 // A point or a rectangle of the game view, in view units, on the map in map pixels as the camera shows it now.
 PointF OnMap(int x, int y) {
   const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
@@ -554,7 +557,7 @@ TEST_F(HudScreensTest, StackedNoticesKeepAGapBetweenTheirPlates) {
     SCOPED_TRACE(size.width);
     player_.Resize(size);
     player_.Frames(5);
-    for (int i = 0; i < 3; ++i) PopupSystem::AddPopup(u"A guest has a wish");
+    for (const String& words : kThreeNotices) PopupSystem::AddPopup(words);
     const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
     player_.WaitUntil("the notices to rest", [&] {
       return std::ranges::all_of(notices.Popups(), [](const PopupSystem::Popup& notice) {
@@ -657,9 +660,9 @@ TEST_F(HudScreensTest, EveryGuestInATalkStandsInsideThePocket) {
   EXPECT_GT(checked, 0);
 }
 
-// A wishing guest's face shows inside the rim of the notice's plate, which runs unbroken above and below it: the head
-// stood over the gold inside the outline, and seemed to poke out of the plate. Guests of a few looks, in either shape
-// of window.
+// A guest's face shows inside the rim of the notice's plate, which runs unbroken above and below it: the head stood
+// over the gold inside the outline, and seemed to poke out of the plate. Guests of a few looks, in either shape of
+// window.
 TEST_F(HudScreensTest, ANoticesPortraitStandsInsideThePlatesRim) {
   constexpr int kGuests = 3, kRim = 2;  // The plate's outline and the gold inside it.
   const String plate = R::Uisozai::ImgPopup00()->GetFullName();
@@ -676,7 +679,7 @@ TEST_F(HudScreensTest, ANoticesPortraitStandsInsideThePlatesRim) {
     player_.Resize(size);
     player_.Frames(5);
     player_.WaitUntil("the park's own notices to leave", [&] { return notices.Popups().IsEmpty(); });
-    for (const CharaData* guest : guests) PopupSystem::AddPopup(u"A guest has a wish", *guest);
+    for (size_t i = 0; i < guests.size(); ++i) PopupSystem::AddPopup(kThreeNotices[i], *guests[i]);
     player_.WaitUntil("the notices to rest", [&] {
       return std::ranges::all_of(notices.Popups(), [](const PopupSystem::Popup& notice) {
         return notice.State == PopupSystem::PopupState::Waiting;
@@ -1427,11 +1430,11 @@ TEST_F(HudScreensTest, MoodFacesAndNeedsWaitUnderTheBars) {
 // The notices at the top left ("A guest has a wish") keep their places, and a guest's balloon or a sale's money that
 // would be drawn under one of them, at rest or sliding in, is drawn clear of it, in both orientations.
 TEST_F(HudScreensTest, BalloonsAndMoneyStayClearOfTheNotices) {
-  constexpr int kNotices = 3, kSale = 200;
+  constexpr int kNotices = static_cast<int>(kThreeNotices.size()), kSale = 200;
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{800, 1280}}) {
     player_.Resize(size);
     player_.Frames(5);
-    for (int i = 0; i < kNotices; ++i) PopupSystem::AddPopup(u"A guest has a wish");
+    for (const String& words : kThreeNotices) PopupSystem::AddPopup(words);
     const PopupSystem& notices = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
     // The first has come to rest; the later two are still sliding in.
     player_.WaitUntil("the first notice to rest",

@@ -145,6 +145,24 @@ DrawnNotice DrawNewestNotice(Player& player, const String& words) {
   return notice;
 }
 
+// Runs `body` in English on a wide window and in Japanese on a tall one, each in a new park whose own notices have
+// left.
+template <class Body>
+void InBothRuns(Body body) {
+  for (const auto& [language, size] : {std::pair{"en", PixelSize{1280, 800}}, std::pair{"ja", PixelSize{720, 1280}}}) {
+    const std::string where =
+        std::string(language) + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    TempPlayerFolder folder;
+    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
+    player.NewPark();
+    player.Resize(size);
+    player.Frames(5);
+    const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
+    player.WaitUntil("the park's own notices to leave", [&] { return system.Popups().IsEmpty(); });
+    body(player, system, size, where);
+  }
+}
+
 // Each notice's words stand whole on its plate once they have been typed, in English and in Japanese: fixed words at
 // the size of a one-word notice, and words built around a figure fitted into the plate's span.
 TEST(NoticeWordsTest, EveryNoticeReadsWholeOnItsPlate) {
@@ -274,16 +292,7 @@ TEST(NoticeWordsTest, StackedNoticesShowTheirWordsWheneverTheirPlatesShowAndRest
 TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) {
   constexpr float kLeastGap = 4;  // View pixels.
   constexpr int kAtOnce = 4, kGuests = 3;
-  for (const auto& [language, size] : {std::pair{"en", PixelSize{1280, 800}}, std::pair{"ja", PixelSize{720, 1280}}}) {
-    const std::string where = std::string(language) + " " + std::to_string(size.width) + "x" +
-                              std::to_string(size.height);
-    TempPlayerFolder folder;
-    Player player{{.launch = {.dataDir = folder.Path(), .language = language}}};
-    player.NewPark();
-    player.Resize(size);
-    player.Frames(5);
-    const PopupSystem& system = AppData::GetInstance().GetWorld().GetSystem<PopupSystem>();
-    player.WaitUntil("the park's own notices to leave", [&] { return system.Popups().IsEmpty(); });
+  InBothRuns([&](Player& player, const PopupSystem& system, PixelSize size, const std::string& where) {
     const float unit = static_cast<float>(size.width) / static_cast<float>(GameView::GetInstance().GetGameWidth());
     const auto inTheWindow = [&](const RectangleF& box) {
       return box.left >= -0.5f && box.top >= -0.5f && box.right <= static_cast<float>(size.width) + 0.5f &&
@@ -330,8 +339,8 @@ TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) 
       for (const auto& [what, area] : pieces) {
         EXPECT_TRUE(inTheWindow(area)) << when << ": " << what << " at " << box(area) << " cut by the window's edge";
         for (const RectangleF& stock : frame.stocks) {
-          EXPECT_FALSE(Overlap(area, stock)) << when << ": " << what << " at " << box(area) << " meets a stock at "
-                                             << box(stock);
+          EXPECT_FALSE(Overlap(area, stock))
+              << when << ": " << what << " at " << box(area) << " meets a stock at " << box(stock);
         }
       }
       for (size_t p = 0; p < frame.plates.size(); ++p) {
@@ -345,8 +354,8 @@ TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) 
           metTheStocksRows = true;
           const float gap = std::max(plate.left - stock.right, stock.left - plate.right) / unit;
           if (resting) {
-            EXPECT_GE(gap, kLeastGap - 0.5F) << when << ": a plate at " << box(plate) << " against a stock at "
-                                             << box(stock);
+            EXPECT_GE(gap, kLeastGap - 0.5F)
+                << when << ": a plate at " << box(plate) << " against a stock at " << box(stock);
           }
         }
       }
@@ -356,7 +365,47 @@ TEST(NoticeWordsTest, NoticesComeAndGoWholeInTheWindowAndClearOfThePointStocks) 
     if (size.width > size.height) {
       EXPECT_TRUE(metTheStocksRows) << where << ": no notice came level with a stock";
     }
-  }
+  });
+}
+
+// Wishes that guests make together are announced one after another, each with its guest's face, by one plate at a
+// time, in English on a wide window and in Japanese on a tall one; a notice with other words still comes in beside
+// the wish that stands. Stacked, the five wishes that a talk let loose at once stood down half the map.
+TEST(NoticeWordsTest, WishesThatComeTogetherAreAnnouncedOneAtATime) {
+  constexpr int kGuests = 5;
+  constexpr int kEachNotice = PopupSystem::SLIDE_DOWN_FRAME_LENGTH + PopupSystem::ENTERING_FRAME_LENGTH +
+                              PopupSystem::WAITING_FRAME_LENGTH + PopupSystem::EXITING_FRAME_LENGTH + 2;
+  InBothRuns([&](Player& player, const PopupSystem& system, PixelSize size, const std::string& where) {
+    const String wish = DialogData::Get(DialogData::PopupNewWish);
+    const String bills = LT(u"維持費が<0>ひかれました", YEN(5000));
+    std::vector<int> faces;
+    for (const CharaData& chara : Data::Chara) {
+      if (chara.category != CharaCategory::Customer || chara.res != R::Res::CHARA || std::ssize(faces) == kGuests ||
+          std::ranges::find(faces, chara.imgId) != faces.end())
+        continue;
+      PopupSystem::AddPopup(wish, chara);
+      faces.push_back(chara.imgId);
+    }
+    ASSERT_EQ(std::ssize(faces), kGuests);
+    PopupSystem::AddPopup(bills, Data::EventChara[Define::EVENT_CHARA_ID_ASSISTANT]);
+
+    std::vector<int> announced;  // The faces of the wishes that came to rest, in turn.
+    int mostPlates = 0;
+    for (int frameCount = 0; !system.Popups().IsEmpty(); ++frameCount) {
+      ASSERT_LT(frameCount, (kGuests + 1) * kEachNotice) << where << ": the notices do not leave";
+      const DrawnFrame frame = DrawFrame(player);
+      const auto wishPlates = std::ranges::count_if(
+          frame.plates, [&](const RectangleF& plate) { return !WordsOn(plate, frame.texts, wish).empty(); });
+      ASSERT_LE(wishPlates, 1) << where << " at frame " << frameCount << ": wishes stacked";
+      mostPlates = std::max(mostPlates, static_cast<int>(frame.plates.size()));
+      for (const PopupSystem::Popup& notice : system.Popups()) {
+        if (notice.State != PopupSystem::PopupState::Waiting || notice.TextLayout->GetText() != wish) continue;
+        if (announced.empty() || announced.back() != notice.IconImgId) announced.push_back(notice.IconImgId);
+      }
+    }
+    EXPECT_EQ(announced, faces) << where << ": not every guest's wish came, in turn";
+    EXPECT_EQ(mostPlates, 2) << where << ": the bills did not come in beside the wish";
+  });
 }
 
 // A wish comes with a screen of its own while the player's hand is down on the map: the screen waits for the hand, and
