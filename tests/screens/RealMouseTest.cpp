@@ -3051,16 +3051,19 @@ TEST_F(RealMouseEscapeBeforeATalkTest, EscapeAfterTheViewHasMovedToATalkOfThePar
 // as the system's own pointer already shows where the player points.
 TEST_F(RealMouseTest, AQuestionAnsweredByAClickLeavesNoHandOnTheMap) {
   StartANewPark();
-  // The guide's word on the first ride comes by itself soon after the park opens, and the view is held for it until
-  // then, in which time the key asks nothing: it is pressed once that talk has been read.
-  WaitFor("the guide's word on the first ride", [] { return IsOnTop("Talk"); });
+  // The guide's word on a park with no ride comes by itself at eleven, and the view is held for it until then, in
+  // which time the key asks nothing: it is pressed once that talk has been read. A loaded machine draws the hours
+  // before it for minutes, so the clock alone is moved on to that hour.
+  constexpr int kNoRideHint = 11 * AppData::kSecondsPerHour;
+  S::SetTime(std::max(AppData::GetInstance().GetTime(), kNoRideHint));
+  WaitFor("the guide's word on a park with no ride", [] { return IsOnTop("Talk"); });
   ReadTheGuide();
   ASSERT_FALSE(CursorMarks::Drawn().pointed) << "the clicks that read the guide left a hand on the map";
 
   // The question holds the game's frame until it is answered, so the hand clicks its first, safe answer beside it.
   std::atomic<bool> clicked = false;
   std::jthread hand([&](std::stop_token stop) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
       if (const Panel* question = WindowPanels::GetInstance().Top()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -3076,6 +3079,7 @@ TEST_F(RealMouseTest, AQuestionAnsweredByAClickLeavesNoHandOnTheMap) {
   WaitFor("the question to be answered", [&] { return clicked && WindowPanels::GetInstance().Top() == nullptr; });
   for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
   ASSERT_TRUE(IsInPark()) << "the safe answer left the park, on " << TopForm();
+  Shot("a-question-answered-by-a-click");
   const CursorMarks marks = CursorMarks::Drawn();
   EXPECT_TRUE(marks.framed);
   EXPECT_FALSE(marks.pointed) << "the click that answered the question was taken for the key that asked it";

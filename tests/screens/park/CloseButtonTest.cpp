@@ -191,7 +191,6 @@ TEST_F(CloseButtonTest, TheQuestionSaysWhatQuittingLoses) {
 // save as the one made at the start of the day, whether quitting loses nothing or the play since. A save by hand after
 // it is the last save again.
 TEST_F(CloseButtonTest, TheQuestionNamesTheSaveThatTheDayStartMade) {
-  constexpr int kMostFramesToWrite = 600;
   const auto ask = [this](const String& said) {
     read_ = [&] {
       const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
@@ -209,8 +208,8 @@ TEST_F(CloseButtonTest, TheQuestionNamesTheSaveThatTheDayStartMade) {
   };
   Open(u"Menu");
   ASSERT_TRUE(ParkStepper::FinishDay());
-  for (int frame = 0; frame < kMostFramesToWrite && apdat.LastSaveTime().IsNullOrEmpty(); ++frame) player_.Frames(1);
-  ASSERT_FALSE(apdat.LastSaveTime().IsNullOrEmpty()) << "the day's save never reached its slot";
+  // The save is written by a worker, on the real clock, however fast the frames go by.
+  player_.AwaitWork("the day's save to reach its slot", [&] { return !apdat.LastSaveTime().IsNullOrEmpty(); });
   const String savedAt = slotTime();
   ask(Concat(u"The park saved itself at the start of the day (", savedAt, u"): nothing will be lost."));
   apdat.AddMoney(1, RecordType::Fee);
