@@ -81,6 +81,22 @@ Ref<Texture> MakePage(int index, const Bytes& file) {
   return page;
 }
 
+// Runs `write`, which a full or read-only disk may refuse: the run then goes on with the system save that it holds, and
+// the player hears of the disk at the first save of a park, which keeps the old one.
+template <class Write>
+void WriteSystemSaveIfWritable(Write write) {
+  const auto unwritten = [](const std::exception& error) {
+    Log::Print(Concat(u"The system save could not be written: ", String::FromUtf8(error.what())));
+  };
+  try {
+    write();
+  } catch (const IOException& error) {
+    unwritten(error);
+  } catch (const NotPermitException& error) {
+    unwritten(error);
+  }
+}
+
 // A page without the file of its times, or with a damaged one, is kept at every time.
 AtlasPageTimes ReadPageTimes(const JarInflater& folder, int id) {
   const String file = AtlasFile(id, u"_times.txt");
@@ -181,7 +197,8 @@ void BootForm::RecoverSystemSave() {
     if (const Bytes backup = RecordStore::ReadRecord(kSaveStore, RSSYS_SYSSAVE_BACKUP); !backup.IsNullOrEmpty()) {
       AppData::MakeSystemSave()->Load(backup);
       apdat_.LoadSystem(backup);
-      return RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE, backup);
+      // Where the damaged record cannot be replaced, the backup stands in for it for this run.
+      return WriteSystemSaveIfWritable([&] { RecordStore::WriteRecord(kSaveStore, RSSYS_SYSSAVE, backup); });
     }
   } catch (const Exception& error) {
     Log::Info(error);
@@ -247,18 +264,9 @@ void BootForm::Run() {
 }
 
 // Everything has been read by now, so a full or read-only disk only keeps the version stamp from the disc until a
-// later save succeeds; the player hears of it at the first save of a park, which keeps the old one.
+// later save succeeds.
 void BootForm::SaveSystemIfWritable() {
-  const auto unwritten = [](const std::exception& error) {
-    Log::Print(Concat(u"The system save could not be written: ", String::FromUtf8(error.what())));
-  };
-  try {
-    apdat_.SaveSystem();
-  } catch (const IOException& error) {
-    unwritten(error);
-  } catch (const NotPermitException& error) {
-    unwritten(error);
-  }
+  WriteSystemSaveIfWritable([this] { apdat_.SaveSystem(); });
 }
 
 void BootForm::Load() {

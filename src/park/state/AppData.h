@@ -645,7 +645,8 @@ class AppData : public SaveRecorder, public AppConstants, public ZSortQueue {
   void OnConstructionCompleted(int chipDataId, const Location& location);
   void NoteFirstCompletions(const ChipData& chip, const Location& location);
 
-  void SelectSlot(int slot);
+  // Whether the system save, which remembers the slot, could be written.
+  bool SelectSlot(int slot);
   void DisposePark();
   void ApplyCarryOver();
   void ClearNewMarksOfBuiltFacilities();

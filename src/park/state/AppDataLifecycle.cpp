@@ -72,7 +72,7 @@ void AppData::CloseGame() {
   for (int table = 0; table < Data::num; ++table) Require(Data::GetData(table)).RestoreLoadedRows();
 }
 
-void AppData::SelectSlot(int slot) {
+bool AppData::SelectSlot(int slot) {
   CancelAutoSave();
   currentSaveSlot_ = slot;
   sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
@@ -80,8 +80,10 @@ void AppData::SelectSlot(int slot) {
   // from a park that reads well.
   try {
     SaveSystem();
+    return true;
   } catch (const std::exception& error) {
     Log::Print(Concat(u"The system save could not be written: ", String::FromUtf8(error.what())));
+    return false;
   }
 }
 
@@ -140,10 +142,10 @@ void AppData::LoadGame(int slot, const Bytes& data) {
   ScopeGuard discard([this] { CloseGame(); });
   if (!world_) InitGameData();
   // The main thread reads the system save every frame, for the sound among others, so a loader on another thread has
-  // it replaced there.
+  // it replaced there. One that the disk refused to take is kept as it stands, rather than read back from an older or
+  // damaged record.
   IApplication::RunOnUiThread([&] {
-    SelectSlot(slot);
-    LoadSystem();
+    if (SelectSlot(slot)) LoadSystem();
   });
 
   const Bytes stored = data ? data : RecordStore::ReadRecord(RS_SYSTEM, GetSaveRecordId(slot));

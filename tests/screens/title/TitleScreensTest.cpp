@@ -143,13 +143,25 @@ struct RefusingDisk {
   bool full;
   // Why the save failed, as the player is told.
   const char16_t* why;
+  // The system save was damaged before the disk refused, so that the start falls back on its backup.
+  bool systemSaveDamaged = false;
 };
+
+// The system save's record, with one byte of its body changed, as a failing disk leaves it.
+void DamageSystemSave(const std::filesystem::path& folder) {
+  const std::filesystem::path record = folder / "rs/0000";
+  std::string bytes = velmo::Files::ReadText(record).value();
+  bytes[bytes.size() / 2] ^= 0x10;
+  velmo::Files::WriteText(record, bytes);
+}
 
 class RefusingDiskTest : public testing::TestWithParam<RefusingDisk> {};
 
 // The saves of a folder that has become read-only, or of a disk that has filled up, still open; only a save is refused,
 // with a message that says that the last save is kept and why, and the old one stays as it was. The fault was a notice
-// that said only that the save failed, leaving the player to guess whether the park was lost and what to do.
+// that said only that the save failed, leaving the player to guess whether the park was lost and what to do. With a
+// damaged system save the start takes its backup for the run, though it cannot write it back: the faults were a start
+// that then gave up on the folder, and a Continue that read the damaged one again and failed.
 TEST_P(RefusingDiskTest, OpensTheParkAndRefusesOnlyItsSaveSayingWhy) {
   const RefusingDisk& kind = GetParam();
   const TempPlayerFolder folder;
@@ -161,6 +173,7 @@ TEST_P(RefusingDiskTest, OpensTheParkAndRefusesOnlyItsSaveSayingWhy) {
     player.NewPark();
     player.Save();
   }
+  if (kind.systemSaveDamaged) DamageSystemSave(folder.Path());
   const auto saves = [&] { return FilesIn(folder.Path()); };
   const auto before = saves();
   if (kind.full) {
@@ -184,7 +197,8 @@ TEST_P(RefusingDiskTest, OpensTheParkAndRefusesOnlyItsSaveSayingWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Disks, RefusingDiskTest,
     testing::Values(RefusingDisk{"ReadOnly", false, u"This folder can't be written to:"},
-                    RefusingDisk{"Full", true, u"There's no room left"}),
+                    RefusingDisk{"Full", true, u"There's no room left"},
+                    RefusingDisk{"ReadOnlyWithDamagedSystemSave", false, u"This folder can't be written to:", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A limit on the size of the files that the process may write, as `ulimit -f` sets, for as long as it lives.
