@@ -901,6 +901,27 @@ FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<R
   return OutOfBands(area, bands, ViewOnMap(camera));
 }
 
+FloatingTexts::Shift FloatingTexts::ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera,
+                                            World& world, const std::function<bool(const ChipComponent&)>& avoids,
+                                            float reach) {
+  std::vector<RectangleF> bands = BandsOnMap(camera);
+  for (const Rect& cover : covers) bands.push_back(OnMap(cover, camera));
+  const RectangleF view = ViewOnMap(camera);
+  const RectangleF about{area.left - reach, area.top - reach, area.right + reach, area.bottom + reach};
+  std::vector<Picture> pictures;
+  AddPicturesOf<FacilityComponent>(
+      world, [&](const Entity&, const ChipComponent& chip) { return avoids(chip); }, pictures, about);
+  std::vector<RectangleF> offFacilities = bands;
+  for (const Picture& picture : pictures) {
+    if (const std::optional<RectangleF> shown = picture.chip->ShownPictureArea()) offFacilities.push_back(*shown);
+  }
+  const Shift off = OutOfBands(area, offFacilities, view);
+  const RectangleF at = Moved(area, off);
+  const bool near = std::abs(off.right) <= reach && std::abs(off.lift) <= reach;
+  if (near && !FirstMet(at, offFacilities) && Inside(at, view)) return off;
+  return OutOfBands(area, bands, view);
+}
+
 FloatingTexts::Shift FloatingTexts::PlaceAlone(const RectangleF& area, const RectangleF& speaker,
                                                const Camera& camera) {
   std::vector<RectangleF> bands = BandsOnMap(camera);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 namespace merrow {
 
 class Camera;
+class ChipComponent;
 class World;
 
 // The guests' speech balloons, the words that pop up over a person ("BYE BYE") and the money that rises from a sale,
@@ -150,6 +152,11 @@ class FloatingTexts {
   static RectangleF ViewOnMap(const Camera& camera);
   // The same, clear of these rectangles of the game view, in view units, as well.
   static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera);
+  // The same, and off what the pictures of the facilities (rides and stalls) about it that pass the test show, where
+  // a way off them all ends within the view no further than `reach` map pixels from where it stands, which keeps a
+  // label by its own ride; where none does, it is clear of the rest only.
+  static Shift ClearOf(const RectangleF& area, const List<Rect>& covers, const Camera& camera, World& world,
+                       const std::function<bool(const ChipComponent&)>& avoids, float reach);
   // How far a balloon that a screen draws over the map by itself, in map pixels, moves to stand as the guests' balloons
   // do: within the view's sides and top and clear of the bars, as the camera shows it now, and clear of the one who
   // says it, whom it would hide.

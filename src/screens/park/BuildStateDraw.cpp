@@ -544,15 +544,20 @@ void BuildState::DrawPopularity(Graphics& g) const {
 
 // A label over a cell, moved clear of the buttons and prices beside the cursor, of the bars over the map, of the
 // squares that mark the piece's cells, whose colours show where its entrance and exit come, and of the arrows before
-// them.
+// them; and off the other rides and stalls nearby, which it would hide, where a spot within two cells' width of its own
+// is clear of them all.
 void BuildState::DrawToastOver(Graphics& g, const Location& cell, MiniToastType type, int value) const {
   constexpr PointF kRaised{0, 0, 30};
+  constexpr float kReach = 2 * MapChip::Size.Width;
   if (cell.IsEmpty()) return;
   const PointF at = MapChip::ToIsometricViewCenter(cell) + kRaised;
   List<Rect> covers = ButtonAreas();
   for (const BuildPlan::Selection& selection : plan_->Selections()) covers.Add(CellOnScreen(selection.Location));
   for (const GateArrow& arrow : EntranceArrows()) covers.Add(ArrowOnScreen(arrow));
-  const auto [right, lift] = FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera());
+  const int own = plan_->CurrentChipData().id;
+  const auto isAnother = [own](const ChipComponent& facility) { return facility.GetChipData().id != own; };
+  const auto [right, lift] =
+      FloatingTexts::ClearOf(MiniToastComponent::Area(at), covers, GetCamera(), world_, isAnother, kReach);
   const PointF shown = at + PointF(right, -lift, 0);
   MiniToastComponent::Draw(g, shown, type, value, kOpaque, MiniToastValueFormat::Normal, false);
   tagShown_ = OnScreen(MiniToastComponent::Area(shown));

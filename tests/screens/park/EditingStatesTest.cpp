@@ -1685,6 +1685,76 @@ TEST_F(EditingStatesTest, TheNearbyTagOverARideBeingPlacedCoversNoneOfItsSquares
   }
 }
 
+// The same tag stays off a stall that stands by the ride's gate, where the tag would cover its picture, and stays by the
+// gate, whichever way the ride faces. The tag is the box of its words and the stall what its picture shows, in window
+// pixels.
+TEST_F(EditingStatesTest, TheNearbyTagOverARideBeingPlacedStaysOffAStallByItsGate) {
+  constexpr int kFacings = 4;
+  constexpr int kAround = 3;
+  player.Resize({1280, 800});
+  const Camera& camera = Park().GetWorld().GetCamera();
+  const float perUnit = 1280.0f / static_cast<float>(GameView::GetInstance().GetGameWidth());
+  const auto onWindow = [&](const RectangleF& onMap) {
+    const Point topLeft = camera.ToScreenPosition(PointF(onMap.left, onMap.top));
+    const Point bottomRight = camera.ToScreenPosition(PointF(onMap.right, onMap.bottom));
+    return RectangleF{static_cast<float>(topLeft.X) * perUnit, static_cast<float>(topLeft.Y) * perUnit,
+                      static_cast<float>(bottomRight.X) * perUnit, static_cast<float>(bottomRight.Y) * perUnit};
+  };
+  const auto drawnTag = [&] {
+    std::optional<RectangleF> tag;
+    velmo::drawnBoxObserver = [&](const velmo::DrawnBox& drawn) {
+      if (drawn.kind != DrawnBox::Kind::Text || !drawn.name.StartsWith(u"Pop. +")) return;
+      tag = tag ? RectangleF{std::min(tag->left, drawn.box.left), std::min(tag->top, drawn.box.top),
+                             std::max(tag->right, drawn.box.right), std::max(tag->bottom, drawn.box.bottom)}
+                : drawn.box;
+    };
+    const ScopeGuard stopWatching([] { velmo::drawnBoxObserver = nullptr; });
+    player.Frames(1);
+    return tag;
+  };
+  for (int facing = 0; facing < kFacings; ++facing) {
+    const std::string where = "facing " + std::to_string(facing);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    PointAt(6, 6);
+    BuildPlan& plan = As<BuildState>(Park().GetState())->Plan();
+    for (int turn = 0; turn < facing; ++turn) plan.Rotate();
+    const std::optional<RectangleF> alone = drawnTag();
+    ASSERT_TRUE(alone) << where << ": no tag";
+
+    // A stall beside the ride, off its cells, whose picture the tag lies on.
+    std::set<std::pair<int, int>> ridesCells;
+    for (const BuildPlan::Selection& selection : plan.Selections())
+      ridesCells.insert({selection.Location.Xi, selection.Location.Yi});
+    const Location gate = plan.GetMinigateLocation();
+    Entity* stall = nullptr;
+    for (int dy = -kAround; dy <= kAround && !stall; ++dy) {
+      for (int dx = -kAround; dx <= kAround && !stall; ++dx) {
+        const Location cell(gate.Xi + dx, gate.Yi + dy);
+        if (ridesCells.contains({cell.Xi, cell.Yi}) || GetMap().ExistsBuilding(cell)) continue;
+        stall = GetMap().BuildBuilding(Data::Chip[Rows::Chip::kDrinksStall], cell, 0, 0);
+        if (!stall) continue;
+        const std::optional<RectangleF> shown = stall->Require<ChipComponent>().ShownPictureArea();
+        if (shown && onWindow(*shown).Meets(*alone)) break;
+        GetMap().DestroyBuilding(*stall);
+        stall = nullptr;
+      }
+    }
+    ASSERT_TRUE(stall) << where << ": no cell by the gate puts a stall under the tag";
+    const ScopeGuard takeDown([&] { GetMap().DestroyBuilding(*stall); });
+    const std::optional<RectangleF> tag = drawnTag();
+    ASSERT_TRUE(tag) << where << ": no tag by the stall";
+    const RectangleF picture = onWindow(*stall->Require<ChipComponent>().ShownPictureArea());
+    EXPECT_FALSE(tag->Meets(picture)) << where << ": the tag at (" << tag->left << ", " << tag->top << ")-("
+                                      << tag->right << ", " << tag->bottom << ") over the stall shown at ("
+                                      << picture.left << ", " << picture.top << ")-(" << picture.right << ", "
+                                      << picture.bottom << ")";
+    const float twoCells = 2.0f * MapChip::Size.Width * static_cast<float>(camera.Scale()) / 100.0f * perUnit;
+    EXPECT_LE(std::abs(tag->left - alone->left) + std::abs(tag->top - alone->top), 2 * twoCells)
+        << where << ": the tag left the gate";
+    Press("escape");
+  }
+}
+
 // What the park shows of its running: the clock, the money and the guests of the day and in the park.
 struct ParkFigures {
   int time;
