@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "R/Game.h"
@@ -79,6 +80,17 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
 
+// The square of the shortest way from `area` to the nearest of `squares`; zero where they meet or touch.
+int64_t GapSquared(const Rect& area, const List<Rect>& squares) {
+  std::optional<int64_t> nearest;
+  for (const Rect& square : squares) {
+    const int64_t dx = std::max({0, square.Left() - area.Right(), area.Left() - square.Right()});
+    const int64_t dy = std::max({0, square.Top() - area.Bottom(), area.Top() - square.Bottom()});
+    if (!nearest || dx * dx + dy * dy < *nearest) nearest = dx * dx + dy * dy;
+  }
+  return nearest.value_or(0);
+}
+
 }  // namespace
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
@@ -86,11 +98,13 @@ bool Meet(const Rect& a, const Rect& b) {
 // screen keeps its build button and price in sight above the bar and the figures on it. The build row stays off the
 // piece, the arrows before a ride's gates and its height buttons, so that the player sees what is being placed and
 // which way it faces: under them where the bar leaves room, else along the line beside them, else over them where
-// the bar and the stocks leave room. Nor does it hide a ride or stall already standing by the piece, or further in
-// front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight; where none
-// does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings
-// where there is one, and a piece that has only turned keeps the row where it stood, for as long as the row is clear
-// of the turned piece and in the view, so that the hand finds the button again.
+// the bar and the stocks leave room; and where a spot beside the piece, level with its squares, lies nearer to them
+// than that and hides no more, it stands there, so that it goes with the piece as it is carried. Nor does it hide a
+// ride or stall already standing by the piece, or further in front with its foot among the buttons, where a spot
+// within reach of the piece leaves them all in sight; where none does, it stands where it hides least of them. A ride
+// that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has only turned
+// keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so that the hand
+// finds the button again.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -186,6 +200,26 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       if (isClear(over)) visit(over);
     }
   };
+  // The spots beside the piece's squares, line by line up from the row's own line for as long as the row stays level
+  // with some of them, on either side the nearest clear of its `parts` and then on outwards; `visit` is shown each in
+  // turn, and answers whether to go on outwards on that line and side.
+  const auto eachSpotAlongside = [&](const List<Rect>& parts, const List<Rect>& squares, const auto& visit) {
+    if (squares.IsEmpty()) return;
+    constexpr int kStep = 2, kLineStep = 4;
+    const int squaresTop = Around(squares.First(), squares).Top();
+    for (int line = row - kLineStep; line + reach.Bottom() > squaresTop && line + reach.Top() >= openTop;
+         line -= kLineStep) {
+      for (const bool toTheRight : {true, false}) {
+        for (int shift = kStep; shift <= viewRight - viewLeft; shift += kStep) {
+          const int column = toTheRight ? heightColumn + shift : heightColumn - shift;
+          if (column + reach.Left() < viewLeft || viewRight < column + reach.Right()) break;
+          ButtonsPlace beside = place(line, column);
+          beside.side = toTheRight ? RowSide::Right : RowSide::Left;
+          if (isClearOf(beside, parts) && !visit(beside)) break;
+        }
+      }
+    }
+  };
   // While a line or an area is laid out, the row stands at its own place under the cursor where that is clear, and
   // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
   // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
@@ -229,6 +263,28 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       return leastHidden == 0 && (!laying || isOwnPlace(*best));
     });
     if (best && leastHidden == 0) break;
+  }
+  // The row's own line runs under the piece's front corner, and where what stands in front of the piece fills it, the
+  // first spot along it that hides nothing can lie far off. A spot alongside the piece, level with its squares, that
+  // hides no more and lies nearer to them takes its place, so that the row stands by the piece it places wherever that
+  // is carried; it is clear of the piece in all its facings, so that Entrance turns the piece under a row that stays.
+  if (best && !laying && !isOwnPlace(*best)) {
+    List<Rect> squares;
+    for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
+    const auto gapOf = [&](const ButtonsPlace& spot) {
+      return GapSquared(Around(spot.areas.First(), spot.areas), squares);
+    };
+    int64_t bestGap = gapOf(*best);
+    eachSpotAlongside(keptOnEveryTurn, squares, [&](ButtonsPlace& spot) {
+      const int64_t gap = gapOf(spot);
+      if (gap >= bestGap) return false;
+      const int64_t hides = hidden(spot);
+      if (hides > leastHidden) return true;
+      leastHidden = hides;
+      bestGap = gap;
+      best = std::move(spot);
+      return false;
+    });
   }
   const bool keepsItsSide = bestOnKeptSide && leastHiddenOnKeptSide <= leastHidden && !isOwnPlace(*best);
   if (keepsItsSide) return finished(std::move(*bestOnKeptSide));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +28,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
@@ -3971,6 +3974,93 @@ TEST_F(EditingStatesTest, ARideHeldInABarStopsTheMapAtItsLimitsAndIsLetGoWhereIt
     EXPECT_EQ(camera.Position(), limit) << bar << ": the view jumped as the ride was let go";
   }
   Press("escape");
+}
+
+// The shortest way from the box to the diamond, in view units: zero where they meet.
+float GapToDiamond(const RectangleF& box, const std::array<PointF, 4>& diamond) {
+  const auto inside = [&](const PointF& point) {
+    for (size_t i = 0; i < diamond.size(); ++i) {
+      const PointF& from = diamond[i];
+      const PointF& to = diamond[(i + 1) % diamond.size()];
+      if ((to.X - from.X) * (point.Y - from.Y) - (to.Y - from.Y) * (point.X - from.X) < 0) return false;
+    }
+    return true;
+  };
+  const auto toSegment = [](const PointF& point, const PointF& from, const PointF& to) {
+    const PointF along = to - from;
+    const float length = along.X * along.X + along.Y * along.Y;
+    const float t =
+        length > 0 ? std::clamp(((point.X - from.X) * along.X + (point.Y - from.Y) * along.Y) / length, 0.0f, 1.0f) : 0;
+    const float dx = from.X + along.X * t - point.X, dy = from.Y + along.Y * t - point.Y;
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  const std::array<PointF, 4> corners{PointF(box.left, box.top), PointF(box.right, box.top),
+                                      PointF(box.right, box.bottom), PointF(box.left, box.bottom)};
+  float gap = std::numeric_limits<float>::max();
+  for (const PointF& vertex : diamond) {
+    if (vertex.X >= box.left && vertex.X <= box.right && vertex.Y >= box.top && vertex.Y <= box.bottom) return 0;
+  }
+  for (size_t i = 0; i < corners.size(); ++i) {
+    if (inside(corners[i])) return 0;
+    for (size_t j = 0; j < diamond.size(); ++j) {
+      gap = std::min({gap, toSegment(corners[i], diamond[j], diamond[(j + 1) % diamond.size()]),
+                      toSegment(diamond[j], corners[i], corners[(i + 1) % corners.size()])});
+    }
+  }
+  return gap;
+}
+
+// The Carousel opened over a row of stalls and carried up off them onto the free lawn behind takes its build row along:
+// where the stalls in front fill the line under its front corner, the row stands beside its squares, level with them,
+// not out past the stalls.
+TEST_F(EditingStatesTest, ARideCarriedOffTheStallsTakesItsRowAlong) {
+  player.Resize({1280, 800});
+  // A broad path in front of the lawn that the Carousel is carried onto, two cells off, with stalls all along it.
+  const auto layAPath = [&](const Location& from, const Location& to) {
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(from.Xi, from.Yi);
+    ConfirmAt(to.Xi, to.Yi);
+    Press("escape");
+  };
+  layAPath({2, 7}, {14, 8});
+  for (const Location& stall : {Location(3, 7), Location(5, 7), Location(7, 7), Location(9, 7), Location(11, 7),
+                                Location(13, 7), Location(8, 8), Location(10, 8), Location(12, 8), Location(14, 8)}) {
+    Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+    ConfirmAt(stall.Xi, stall.Yi);
+    Press("escape");
+  }
+  player.Settle();
+
+  PointAt(8, 5);
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  Camera& camera = Park().GetWorld().GetCamera();
+  camera.SetCursor(MapChip::ToIsometricViewCenter(At(12, 8)), false);
+  player.Frames(kPointing);
+  const Rect start = PlacedCells(Rows::Chip::kCarousel);
+  const Point grip = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(start.Right() - 1, start.Bottom() - 1)));
+  const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+  const auto x = static_cast<float>(fromX), y = static_cast<float>(fromY);
+  const Point lawn = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(At(8, 5)));
+  const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(lawn.X, lawn.Y);
+  DragAndHold({x, y}, {static_cast<float>(toX), static_cast<float>(toY)});
+  const auto expectRowByTheSquares = [&](const std::string& when) {
+    const Ref<BuildState> build = As<BuildState>(Park().GetState());
+    ASSERT_TRUE(build) << when;
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    ASSERT_NE(cells, start) << when << ": the Carousel was not carried";
+    const List<Rect> row = build->ButtonAreas();
+    ASSERT_FALSE(row.IsEmpty()) << when;
+    Rect around = row.First();
+    for (const Rect& area : row) around = Enclose(around, area);
+    const float gap = GapToDiamond(Covered(around), DiamondOnScreen(cells));
+    constexpr float kBeside = kButtonSpread / 2.0f;
+    EXPECT_LE(gap, kBeside) << when << ": the row at (" << around.X << ", " << around.Y << ") " << around.Width
+                               << " x " << around.Height << " stands " << gap << " from the Carousel's squares";
+  };
+  expectRowByTheSquares("held");
+  LetGo();
+  expectRowByTheSquares("let go");
 }
 
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
