@@ -104,7 +104,8 @@ int64_t GapSquared(const Rect& area, const List<Rect>& squares) {
 // within reach of the piece leaves them all in sight; where none does, it stands where it hides least of them. A ride
 // that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has only turned
 // keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so that the hand
-// finds the button again.
+// finds the button again. A piece that the hand carries takes the row along where it stood by it, on the same terms,
+// so that the row keeps to its side as the piece goes from cell to cell, and is placed afresh once the piece is let go.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -149,13 +150,33 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     placed.areas.AddRange(heights);
     return placed;
   };
-  // A turned piece keeps the row where it stood while the row lies clear of its picture, its parts, the arrows before
-  // a ride's gates and its height buttons.
-  if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
-    const int column = pos.X + spot->X, line = pos.Y + spot->Y;
+  List<Rect> squares;
+  for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
+  const auto gapOf = [&](const ButtonsPlace& spot) {
+    return GapSquared(Around(spot.areas.First(), spot.areas), squares);
+  };
+  const bool laying =
+      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
+  // A turned piece keeps the row where it stood, and a piece that the hand carries takes it along at the same place
+  // by it, so that the row does not jump from side to side as the piece goes from cell to cell: for as long as the row
+  // lies in the view, clear of the piece's picture, its parts, the arrows before a ride's gates and its height buttons.
+  const auto keptAt = [&](const Point& offset, RowSide side) -> std::optional<ButtonsPlace> {
+    const int column = pos.X + offset.X, line = pos.Y + offset.Y;
     ButtonsPlace stays = place(line, column);
+    stays.side = side;
     const bool inView = stays.column == column && line + reach.Top() >= 0 && line + depth <= floor;
-    if (inView && isClearOf(stays, kept)) return finished(std::move(stays));
+    if (!inView || !isClearOf(stays, kept)) return std::nullopt;
+    return stays;
+  };
+  if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
+    if (std::optional<ButtonsPlace> stays = keptAt(*spot, RowSide::Under)) return finished(std::move(*stays));
+  }
+  // A row that the hand took up far out along the line, past what stands in front of the piece, is not carried out
+  // there: it is placed afresh until it comes to stand by the piece.
+  const int64_t byThePiece = int64_t{kRowWidthsOfReach} * reach.Width;
+  if (const HeldRow* held = laying ? nullptr : RowKeptInTheHand()) {
+    std::optional<ButtonsPlace> stays = keptAt(held->offset, held->side);
+    if (stays && gapOf(*stays) <= byThePiece * byThePiece) return finished(std::move(*stays));
   }
 
   // What the row would hide of the rides and stalls beside the piece, and of those further off in front of it whose
@@ -224,8 +245,6 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
   // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
   // that hide least. So it does for the next start at the end of the line just built.
-  const bool laying =
-      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
   const std::optional<RowSide> keptSide = laying ? layingSide_ : std::nullopt;
   const Rect marker = CellOnScreen(GetCursorLocation());
   const auto fromTheMarker = [&](const ButtonsPlace& spot) {
@@ -269,11 +288,6 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // hides no more and lies nearer to them takes its place, so that the row stands by the piece it places wherever that
   // is carried; it is clear of the piece in all its facings, so that Entrance turns the piece under a row that stays.
   if (best && !laying && !isOwnPlace(*best)) {
-    List<Rect> squares;
-    for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
-    const auto gapOf = [&](const ButtonsPlace& spot) {
-      return GapSquared(Around(spot.areas.First(), spot.areas), squares);
-    };
     int64_t bestGap = gapOf(*best);
     eachSpotAlongside(keptOnEveryTurn, squares, [&](ButtonsPlace& spot) {
       const int64_t gap = gapOf(spot);
@@ -302,6 +316,12 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
 std::optional<Point> BuildState::RowKeptOnTheTurn() const {
   if (!turnedRow_ || !turnedRow_->IsFor(Plan(), GetCamera().Scale())) return std::nullopt;
   return turnedRow_->offset;
+}
+
+const BuildState::HeldRow* BuildState::RowKeptInTheHand() const {
+  const bool holds = heldRow_ && drag_.IsDragging() && heldRow_->chipId == plan_->CurrentChipData().id &&
+                     heldRow_->facing == plan_->GetDirection() && heldRow_->zoom == GetCamera().Scale();
+  return holds ? &*heldRow_ : nullptr;
 }
 
 List<StandingPicture> BuildState::StandingPictures(const Rect& within) const {

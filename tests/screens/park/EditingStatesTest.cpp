@@ -4372,5 +4372,83 @@ TEST_P(ToiletDoorTest, AToiletTurnedAsTheGuideSaysOpensOntoThePath) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ToiletDoorTest, testing::Values("en", "ja"));
 
+// The Teacups carried by the hand over a line of stalls, along it, into the view's side and down and up to its ends, in
+// a lying and a standing window, take their build row along: it moves to another place by them only where the one that
+// it had will no longer do, and stays at the new one, rather than jumping from side to side as they go from cell to
+// cell.
+TEST_F(EditingStatesTest, TheTeacupsCarriedPastStallsTakeTheirRowAlongWithoutJumpingFromSideToSide) {
+  constexpr int kStep = 3, kSteady = 12;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(2, 7);
+    ConfirmAt(14, 8);
+    Press("escape");
+    for (const Location& stall : {Location(3, 7), Location(5, 7), Location(7, 7), Location(9, 7), Location(11, 7),
+                                  Location(13, 7), Location(8, 8), Location(10, 8), Location(12, 8), Location(14, 8)}) {
+      if (GetMap().ExistsBuilding(At(stall.Xi, stall.Yi))) continue;
+      Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+      ConfirmAt(stall.Xi, stall.Yi);
+      Press("escape");
+    }
+    player.Settle();
+    PointAt(8, 4);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    player.Frames(kPointing);
+
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const Rect start = PlacedCells(Rows::Chip::kTeacups);
+    const Point grip =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(start.Right() - 1, start.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    float x = static_cast<float>(fromX), y = static_cast<float>(fromY);
+    hand.MoveMouse(x, y);
+    hand.Press(KeyCode::MouseLeft);
+    player.Frames(3);
+    // Where the row stands from the ride's front corner, frame by frame, as runs of frames in one place.
+    std::vector<std::pair<Point, int>> places;
+    const auto carry = [&](const std::string& where, float byX, float byY, int steps) {
+      for (int step = 0; step < steps; ++step) {
+        x += byX, y += byY;
+        hand.MoveMouse(x, y);
+        player.Frames(1);
+        const Ref<BuildState> build = As<BuildState>(Park().GetState());
+        ASSERT_TRUE(build && build->IsDragging()) << where << ": the hand lost the ride";
+        const List<Rect> row = build->ButtonAreas();
+        ASSERT_FALSE(row.IsEmpty()) << where;
+        Rect around = row.First();
+        for (const Rect& area : row) around = Enclose(around, area);
+        const Point cursor = camera.ToScreenPosition(build->GetCursorLocation());
+        const Point at(around.X - cursor.X, around.Y - cursor.Y);
+        if (places.empty() || places.back().first != at) places.emplace_back(at, 0);
+        ++places.back().second;
+      }
+    };
+    carry("over the stalls", 0, kStep, 60);
+    carry("along them to the right", kStep, 0, 80);
+    carry("along them to the left and into the view's side", -kStep, 0, 160);
+    carry("down to the foot", 0, kStep, 80);
+    carry("up to the top", 0, -kStep, 200);
+    hand.Release(KeyCode::MouseLeft);
+    player.Frames(kPointing);
+    Press("escape");
+
+    std::string runs;
+    size_t shortest = 0;
+    for (size_t place = 0; place < places.size(); ++place) {
+      runs += "(" + std::to_string(places[place].first.X) + ", " + std::to_string(places[place].first.Y) + ") for " +
+              std::to_string(places[place].second) + "; ";
+      if (place > 0 && place + 1 < places.size() && (shortest == 0 || places[place].second < places[shortest].second))
+        shortest = place;
+    }
+    if (shortest > 0) {
+      EXPECT_GE(places[shortest].second, kSteady)
+          << "the row went from place to place by the cursor, for so many frames at each: " << runs;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace merrow
