@@ -268,8 +268,10 @@ void Canvas::AbandonZoom() {
 
 void Canvas::SendPinch(int action, int fingers) {
   const auto [firstX, secondX, y] = *onMousePinch_;
-  OnTouchEvent(MotionEvent(action, Array<int>{0, 1}.Slice(0, fingers),
-                           Array<float>{firstX, y, secondX, y}.Slice(0, 2 * fingers), nullptr, true));
+  MotionEvent evt(action, Array<int>{0, 1}.Slice(0, fingers), Array<float>{firstX, y, secondX, y}.Slice(0, 2 * fingers),
+                  nullptr, true);
+  evt.isMadeUp = true;
+  OnTouchEvent(evt);
 }
 
 }  // namespace velmo

@@ -49,6 +49,8 @@ class MotionEvent {
   Array<float> pointerDelta;  // movement x, movement y and elapsed time of each; null for the mouse
   bool isMousePointer;
   bool isRightClick = false;
+  // One of the two fingers through which the wheel and the zoom keys pinch: no hand touches where they stand.
+  bool isMadeUp = false;
   // When the action happened and when the pointer last moved, in milliseconds of JSystem::UptimeMillis; 0 when the
   // window did not say.
   int64_t eventTime = 0;

@@ -9,6 +9,7 @@ void MotionEventRecord::Copy(const SurfaceBase& surface, const MotionEvent& evt)
   action = evt.GetAction();
   isMousePointer = evt.IsMousePointer();
   isRightClick = evt.isRightClick;
+  isMadeUp = evt.isMadeUp;
   eventTime = evt.eventTime;
   moveTime = evt.moveTime;
   handSpeedX = evt.handSpeedX;

@@ -17,6 +17,7 @@ class MotionEventRecord {
   int GetAction() const { return action; }
   bool IsMousePointer() const { return isMousePointer; }
   bool IsRightClick() const { return isRightClick; }
+  bool IsMadeUp() const { return isMadeUp; }
   // As in MotionEvent.
   int64_t GetEventTime() const { return eventTime; }
   int64_t GetMoveTime() const { return moveTime; }
@@ -54,6 +55,7 @@ class MotionEventRecord {
   int action = kEmpty;
   bool isMousePointer = false;
   bool isRightClick = false;
+  bool isMadeUp = false;
   int64_t eventTime = 0;
   int64_t moveTime = 0;
   float handSpeedX = 0;

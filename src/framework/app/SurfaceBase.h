@@ -271,6 +271,8 @@ class SurfaceBase : public Object {
   void AddDragEvent(TouchComponent& c, TouchPoint& start, LocalPoint at);
   bool AddGridDragEvent(TouchComponent& c, TouchPoint& start, LocalPoint at);
   void InsertPinchEvents(TouchComponent& c, int first);
+  bool HoldsPinchStart(const TouchComponent& c) const;
+  bool HoldsEveryFinger(const TouchComponent& c, const MotionEventRecord& record) const;
   bool WentDownIn(const TouchComponent& c) const;
 
   void ReleaseTouchedRegions();

@@ -224,6 +224,7 @@ SurfaceBase::TouchPoint SurfaceBase::CreateTouchPoint(TouchComponent& component,
 
 bool SurfaceBase::DoEvent(TouchComponent& c) {
   if (last_.IsEmpty() || !CheckTouchComponent(c, last_.GetX(), last_.GetY())) return false;
+  if (last_.IsMadeUp() && !HoldsEveryFinger(c, last_)) return false;
   const int action = last_.GetAction();
   const bool beganElsewhere = touchDownComponentId_ != TouchComponent::kNoId && touchDownComponentId_ != c.id;
   if (action != MotionEvent::ACTION_DOWN && c.Check(TouchOption::FLAG_SAME_ID) && beganElsewhere) return false;
@@ -240,6 +241,22 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
   if (action == MotionEvent::ACTION_UP) AddUpEvents(c, at);
   InsertPinchEvents(c, first);
   return !c.Check(TouchOption::FLAG_THROUGH);
+}
+
+// The fingers that the wheel and the zoom keys make up pinch at fixed points of the window, where a button may stand
+// by chance: only a region that holds them both from where they began, as the map does, hears them, and the smaller
+// ones over it let them through, so that the wheel zooms whatever lies under them and presses nothing.
+bool SurfaceBase::HoldsEveryFinger(const TouchComponent& c, const MotionEventRecord& record) const {
+  for (int i = 0; i < record.GetPointerCount(); ++i) {
+    if (!CheckTouchComponent(c, record.GetX(i), record.GetY(i))) return false;
+  }
+  return !pinchPointer_ || HoldsPinchStart(c);
+}
+
+bool SurfaceBase::HoldsPinchStart(const TouchComponent& c) const {
+  return std::ranges::all_of(pinchStartPoint_, [&](const std::array<int, 2>& finger) {
+    return CheckTouchComponent(c, static_cast<float>(finger[0]), static_cast<float>(finger[1]));
+  });
 }
 
 void SurfaceBase::AddTask(int type, TouchComponent& c, int dx, int dy) {
@@ -332,10 +349,7 @@ bool SurfaceBase::AddGridDragEvent(TouchComponent& c, TouchPoint& start, LocalPo
 
 // They go after the leading positive events of the region, which begin at `first`.
 void SurfaceBase::InsertPinchEvents(TouchComponent& c, int first) {
-  const auto isInside = [&](const std::array<int, 2>& finger) {
-    return CheckTouchComponent(c, static_cast<float>(finger[0]), static_cast<float>(finger[1]));
-  };
-  if (!pinchPointer_ || pinchDistance_ == 0 || !std::ranges::all_of(pinchStartPoint_, isInside)) return;
+  if (!pinchPointer_ || pinchDistance_ == 0 || !HoldsPinchStart(c)) return;
 
   int place = first;
   while (place < taskBuffer_.Count() && taskBuffer_[place]->IsPositive()) ++place;

@@ -308,6 +308,7 @@ String BuildState::GetExplain() const {
 void BuildState::UpdateProposal() {
   Plan().UpdateSelections();
   bottomBar_->SetBuildCost(plan_->CalcBuildCost());
+  KeepTheRowInTheHand();
 }
 
 void BuildState::UpdateNormalState() {
@@ -327,6 +328,14 @@ void BuildState::UpdateNormalState() {
 bool BuildState::TurnedRow::IsFor(const BuildPlan& plan, int scale) const {
   return cursor == plan.Cursor() && chipId == plan.CurrentChipData().id && facing == plan.GetDirection() &&
          zoom == scale;
+}
+
+void BuildState::KeepTheRowInTheHand() {
+  if (!drag_.IsDragging()) return heldRow_.reset();
+  const ButtonsPlace placed = PlaceButtons();
+  const Point cursor = GetCamera().ToScreenPosition(GetCursorLocation());
+  heldRow_ = HeldRow{plan_->CurrentChipData().id, plan_->GetDirection(), GetCamera().Scale(),
+                     Point(placed.column - cursor.X, placed.row - cursor.Y), placed.side};
 }
 
 // The row stays where the hand found it for as long as the piece stays on its cell at the same zoom, facing that way.

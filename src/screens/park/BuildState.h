@@ -93,6 +93,19 @@ class BuildState : public GameState {
   // Where the build row stood as the piece last turned, from the cursor's point: only while the piece has neither
   // moved nor changed since, nor the view zoomed.
   std::optional<Point> RowKeptOnTheTurn() const;
+  // Where the build row stood, from the cursor's point, and on which side of the piece, in the last update while the
+  // hand carried the piece facing that way at that zoom.
+  struct HeldRow {
+    int chipId;
+    Direction facing;
+    int zoom;
+    Point offset;
+    RowSide side;
+  };
+  // That place, only while the hand still carries the piece, and it faces the same way at the same zoom.
+  const HeldRow* RowKeptInTheHand() const;
+  // Remembers where the build row stands while the hand carries the piece, and forgets it once the piece is let go.
+  void KeepTheRowInTheHand();
   // What the rides, stalls and other facilities already built show of themselves on the screen, in view units, of
   // those that reach into `within`: the pictures of a ride's pieces and of the others, but for what stands on the cells
   // of the piece being placed, which it is drawn over. Each is told apart as beside the piece or further off.
@@ -169,6 +182,7 @@ class BuildState : public GameState {
     bool IsFor(const BuildPlan& plan, int scale) const;
   };
   std::optional<TurnedRow> turnedRow_;
+  std::optional<HeldRow> heldRow_;
   // The side that the build row stood on in the last update while a line or an area was being laid out.
   std::optional<RowSide> layingSide_;
   // The cells of the line or area just built, and the cell that its end was chosen on, where the cursor stays for the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "R/Game.h"
@@ -79,6 +80,17 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() && b.Top() < a.Bottom();
 }
 
+// The square of the shortest way from `area` to the nearest of `squares`; zero where they meet or touch.
+int64_t GapSquared(const Rect& area, const List<Rect>& squares) {
+  std::optional<int64_t> nearest;
+  for (const Rect& square : squares) {
+    const int64_t dx = std::max({0, square.Left() - area.Right(), area.Left() - square.Right()});
+    const int64_t dy = std::max({0, square.Top() - area.Bottom(), area.Top() - square.Bottom()});
+    if (!nearest || dx * dx + dy * dy < *nearest) nearest = dx * dx + dy * dy;
+  }
+  return nearest.value_or(0);
+}
+
 }  // namespace
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
@@ -86,11 +98,14 @@ bool Meet(const Rect& a, const Rect& b) {
 // screen keeps its build button and price in sight above the bar and the figures on it. The build row stays off the
 // piece, the arrows before a ride's gates and its height buttons, so that the player sees what is being placed and
 // which way it faces: under them where the bar leaves room, else along the line beside them, else over them where
-// the bar and the stocks leave room. Nor does it hide a ride or stall already standing by the piece, or further in
-// front with its foot among the buttons, where a spot within reach of the piece leaves them all in sight; where none
-// does, it stands where it hides least of them. A ride that Entrance turns gets a spot clear of it in all its facings
-// where there is one, and a piece that has only turned keeps the row where it stood, for as long as the row is clear
-// of the turned piece and in the view, so that the hand finds the button again.
+// the bar and the stocks leave room; and where a spot beside the piece, level with its squares, lies nearer to them
+// than that and hides no more, it stands there, so that it goes with the piece as it is carried. Nor does it hide a
+// ride or stall already standing by the piece, or further in front with its foot among the buttons, where a spot
+// within reach of the piece leaves them all in sight; where none does, it stands where it hides least of them. A ride
+// that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has only turned
+// keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so that the hand
+// finds the button again. A piece that the hand carries takes the row along where it stood by it, on the same terms,
+// so that the row keeps to its side as the piece goes from cell to cell, and is placed afresh once the piece is let go.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -135,13 +150,33 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     placed.areas.AddRange(heights);
     return placed;
   };
-  // A turned piece keeps the row where it stood while the row lies clear of its picture, its parts, the arrows before
-  // a ride's gates and its height buttons.
-  if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
-    const int column = pos.X + spot->X, line = pos.Y + spot->Y;
+  List<Rect> squares;
+  for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
+  const auto gapOf = [&](const ButtonsPlace& spot) {
+    return GapSquared(Around(spot.areas.First(), spot.areas), squares);
+  };
+  const bool laying =
+      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
+  // A turned piece keeps the row where it stood, and a piece that the hand carries takes it along at the same place
+  // by it, so that the row does not jump from side to side as the piece goes from cell to cell: for as long as the row
+  // lies in the view, clear of the piece's picture, its parts, the arrows before a ride's gates and its height buttons.
+  const auto keptAt = [&](const Point& offset, RowSide side) -> std::optional<ButtonsPlace> {
+    const int column = pos.X + offset.X, line = pos.Y + offset.Y;
     ButtonsPlace stays = place(line, column);
+    stays.side = side;
     const bool inView = stays.column == column && line + reach.Top() >= 0 && line + depth <= floor;
-    if (inView && isClearOf(stays, kept)) return finished(std::move(stays));
+    if (!inView || !isClearOf(stays, kept)) return std::nullopt;
+    return stays;
+  };
+  if (const std::optional<Point> spot = RowKeptOnTheTurn()) {
+    if (std::optional<ButtonsPlace> stays = keptAt(*spot, RowSide::Under)) return finished(std::move(*stays));
+  }
+  // A row that the hand took up far out along the line, past what stands in front of the piece, is not carried out
+  // there: it is placed afresh until it comes to stand by the piece.
+  const int64_t byThePiece = int64_t{kRowWidthsOfReach} * reach.Width;
+  if (const HeldRow* held = laying ? nullptr : RowKeptInTheHand()) {
+    std::optional<ButtonsPlace> stays = keptAt(held->offset, held->side);
+    if (stays && gapOf(*stays) <= byThePiece * byThePiece) return finished(std::move(*stays));
   }
 
   // What the row would hide of the rides and stalls beside the piece, and of those further off in front of it whose
@@ -186,12 +221,30 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       if (isClear(over)) visit(over);
     }
   };
+  // The spots beside the piece's squares, line by line up from the row's own line for as long as the row stays level
+  // with some of them, on either side the nearest clear of its `parts` and then on outwards; `visit` is shown each in
+  // turn, and answers whether to go on outwards on that line and side.
+  const auto eachSpotAlongside = [&](const List<Rect>& parts, const List<Rect>& squares, const auto& visit) {
+    if (squares.IsEmpty()) return;
+    constexpr int kStep = 2, kLineStep = 4;
+    const int squaresTop = Around(squares.First(), squares).Top();
+    for (int line = row - kLineStep; line + reach.Bottom() > squaresTop && line + reach.Top() >= openTop;
+         line -= kLineStep) {
+      for (const bool toTheRight : {true, false}) {
+        for (int shift = kStep; shift <= viewRight - viewLeft; shift += kStep) {
+          const int column = toTheRight ? heightColumn + shift : heightColumn - shift;
+          if (column + reach.Left() < viewLeft || viewRight < column + reach.Right()) break;
+          ButtonsPlace beside = place(line, column);
+          beside.side = toTheRight ? RowSide::Right : RowSide::Left;
+          if (isClearOf(beside, parts) && !visit(beside)) break;
+        }
+      }
+    }
+  };
   // While a line or an area is laid out, the row stands at its own place under the cursor where that is clear, and
   // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
   // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
   // that hide least. So it does for the next start at the end of the line just built.
-  const bool laying =
-      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
   const std::optional<RowSide> keptSide = laying ? layingSide_ : std::nullopt;
   const Rect marker = CellOnScreen(GetCursorLocation());
   const auto fromTheMarker = [&](const ButtonsPlace& spot) {
@@ -230,6 +283,23 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     });
     if (best && leastHidden == 0) break;
   }
+  // The row's own line runs under the piece's front corner, and where what stands in front of the piece fills it, the
+  // first spot along it that hides nothing can lie far off. A spot alongside the piece, level with its squares, that
+  // hides no more and lies nearer to them takes its place, so that the row stands by the piece it places wherever that
+  // is carried; it is clear of the piece in all its facings, so that Entrance turns the piece under a row that stays.
+  if (best && !laying && !isOwnPlace(*best)) {
+    int64_t bestGap = gapOf(*best);
+    eachSpotAlongside(keptOnEveryTurn, squares, [&](ButtonsPlace& spot) {
+      const int64_t gap = gapOf(spot);
+      if (gap >= bestGap) return false;
+      const int64_t hides = hidden(spot);
+      if (hides > leastHidden) return true;
+      leastHidden = hides;
+      bestGap = gap;
+      best = std::move(spot);
+      return false;
+    });
+  }
   const bool keepsItsSide = bestOnKeptSide && leastHiddenOnKeptSide <= leastHidden && !isOwnPlace(*best);
   if (keepsItsSide) return finished(std::move(*bestOnKeptSide));
   if (best) return finished(std::move(*best));
@@ -246,6 +316,12 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
 std::optional<Point> BuildState::RowKeptOnTheTurn() const {
   if (!turnedRow_ || !turnedRow_->IsFor(Plan(), GetCamera().Scale())) return std::nullopt;
   return turnedRow_->offset;
+}
+
+const BuildState::HeldRow* BuildState::RowKeptInTheHand() const {
+  const bool holds = heldRow_ && drag_.IsDragging() && heldRow_->chipId == plan_->CurrentChipData().id &&
+                     heldRow_->facing == plan_->GetDirection() && heldRow_->zoom == GetCamera().Scale();
+  return holds ? &*heldRow_ : nullptr;
 }
 
 List<StandingPicture> BuildState::StandingPictures(const Rect& within) const {

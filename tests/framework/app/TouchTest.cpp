@@ -344,6 +344,23 @@ TEST_F(TouchTest, TheWheelZoomsAsAPinchAndNeverClicks) {
   EXPECT_EQ(heard.find("CLICK"), heard.npos);
 }
 
+// The made-up fingers stand at fixed points of the window, where a button may lie by chance: it takes neither their
+// press nor their pinch from the region under it that holds them both, whichever way the wheel turns.
+TEST_F(TouchTest, TheWheelZoomsThroughAButtonUnderOneOfItsFingers) {
+  view->wheelMode = Canvas::kWheelZooms;
+  Regions([&] {
+    view->AddTouchComponent(1, 0, 0, 852, 532);
+    view->AddTouchComponent(2, 0, 246, 446, 40);
+  });
+  for (const float notches : {1.0f, -1.0f}) {
+    heard.clear();
+    window.TurnWheel(notches);
+    Step(40);
+    EXPECT_TRUE(heard.starts_with("1:PINCH_START 1:PINCH(")) << notches << ": " << heard;
+    EXPECT_EQ(heard.find("2:"), heard.npos) << notches << ": " << heard;
+  }
+}
+
 TEST_F(TouchTest, APadButtonClicksTheRegionThatNamesItAndBringsUpTheHints) {
   Config::JOYSTICK_ENABLE = true;
   canvas().InitJoystick();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +28,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ResourceManager.h"
+#include "framework/graphics/SebData.h"
 #include "framework/graphics/Velmolib.h"
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
@@ -4043,6 +4046,93 @@ TEST_F(EditingStatesTest, ARideHeldInABarStopsTheMapAtItsLimitsAndIsLetGoWhereIt
   Press("escape");
 }
 
+// The shortest way from the box to the diamond, in view units: zero where they meet.
+float GapToDiamond(const RectangleF& box, const std::array<PointF, 4>& diamond) {
+  const auto inside = [&](const PointF& point) {
+    for (size_t i = 0; i < diamond.size(); ++i) {
+      const PointF& from = diamond[i];
+      const PointF& to = diamond[(i + 1) % diamond.size()];
+      if ((to.X - from.X) * (point.Y - from.Y) - (to.Y - from.Y) * (point.X - from.X) < 0) return false;
+    }
+    return true;
+  };
+  const auto toSegment = [](const PointF& point, const PointF& from, const PointF& to) {
+    const PointF along = to - from;
+    const float length = along.X * along.X + along.Y * along.Y;
+    const float t =
+        length > 0 ? std::clamp(((point.X - from.X) * along.X + (point.Y - from.Y) * along.Y) / length, 0.0f, 1.0f) : 0;
+    const float dx = from.X + along.X * t - point.X, dy = from.Y + along.Y * t - point.Y;
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  const std::array<PointF, 4> corners{PointF(box.left, box.top), PointF(box.right, box.top),
+                                      PointF(box.right, box.bottom), PointF(box.left, box.bottom)};
+  float gap = std::numeric_limits<float>::max();
+  for (const PointF& vertex : diamond) {
+    if (vertex.X >= box.left && vertex.X <= box.right && vertex.Y >= box.top && vertex.Y <= box.bottom) return 0;
+  }
+  for (size_t i = 0; i < corners.size(); ++i) {
+    if (inside(corners[i])) return 0;
+    for (size_t j = 0; j < diamond.size(); ++j) {
+      gap = std::min({gap, toSegment(corners[i], diamond[j], diamond[(j + 1) % diamond.size()]),
+                      toSegment(diamond[j], corners[i], corners[(i + 1) % corners.size()])});
+    }
+  }
+  return gap;
+}
+
+// The Carousel opened over a row of stalls and carried up off them onto the free lawn behind takes its build row along:
+// where the stalls in front fill the line under its front corner, the row stands beside its squares, level with them,
+// not out past the stalls.
+TEST_F(EditingStatesTest, ARideCarriedOffTheStallsTakesItsRowAlong) {
+  player.Resize({1280, 800});
+  // A broad path in front of the lawn that the Carousel is carried onto, two cells off, with stalls all along it.
+  const auto layAPath = [&](const Location& from, const Location& to) {
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(from.Xi, from.Yi);
+    ConfirmAt(to.Xi, to.Yi);
+    Press("escape");
+  };
+  layAPath({2, 7}, {14, 8});
+  for (const Location& stall : {Location(3, 7), Location(5, 7), Location(7, 7), Location(9, 7), Location(11, 7),
+                                Location(13, 7), Location(8, 8), Location(10, 8), Location(12, 8), Location(14, 8)}) {
+    Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+    ConfirmAt(stall.Xi, stall.Yi);
+    Press("escape");
+  }
+  player.Settle();
+
+  PointAt(8, 5);
+  Park().ChangeToBuildState(Rows::Chip::kCarousel);
+  player.Frames(kPointing);
+  Camera& camera = Park().GetWorld().GetCamera();
+  camera.SetCursor(MapChip::ToIsometricViewCenter(At(12, 8)), false);
+  player.Frames(kPointing);
+  const Rect start = PlacedCells(Rows::Chip::kCarousel);
+  const Point grip = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(start.Right() - 1, start.Bottom() - 1)));
+  const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+  const auto x = static_cast<float>(fromX), y = static_cast<float>(fromY);
+  const Point lawn = camera.ToScreenPosition(MapChip::ToIsometricViewCenter(At(8, 5)));
+  const auto [toX, toY] = GameView::GetInstance().LocalTouchToScreen(lawn.X, lawn.Y);
+  DragAndHold({x, y}, {static_cast<float>(toX), static_cast<float>(toY)});
+  const auto expectRowByTheSquares = [&](const std::string& when) {
+    const Ref<BuildState> build = As<BuildState>(Park().GetState());
+    ASSERT_TRUE(build) << when;
+    const Rect cells = PlacedCells(Rows::Chip::kCarousel);
+    ASSERT_NE(cells, start) << when << ": the Carousel was not carried";
+    const List<Rect> row = build->ButtonAreas();
+    ASSERT_FALSE(row.IsEmpty()) << when;
+    Rect around = row.First();
+    for (const Rect& area : row) around = Enclose(around, area);
+    const float gap = GapToDiamond(Covered(around), DiamondOnScreen(cells));
+    constexpr float kBeside = kButtonSpread / 2.0f;
+    EXPECT_LE(gap, kBeside) << when << ": the row at (" << around.X << ", " << around.Y << ") " << around.Width
+                               << " x " << around.Height << " stands " << gap << " from the Carousel's squares";
+  };
+  expectRowByTheSquares("held");
+  LetGo();
+  expectRowByTheSquares("let go");
+}
+
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
 // far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
 // the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
@@ -4351,6 +4441,84 @@ TEST_P(ToiletDoorTest, AToiletTurnedAsTheGuideSaysOpensOntoThePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ToiletDoorTest, testing::Values("en", "ja"));
+
+// The Teacups carried by the hand over a line of stalls, along it, into the view's side and down and up to its ends, in
+// a lying and a standing window, take their build row along: it moves to another place by them only where the one that
+// it had will no longer do, and stays at the new one, rather than jumping from side to side as they go from cell to
+// cell.
+TEST_F(EditingStatesTest, TheTeacupsCarriedPastStallsTakeTheirRowAlongWithoutJumpingFromSideToSide) {
+  constexpr int kStep = 3, kSteady = 12;
+  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    player.Resize(size);
+    Park().ChangeToBuildState(Rows::Chip::kSandstonePath);
+    ConfirmAt(2, 7);
+    ConfirmAt(14, 8);
+    Press("escape");
+    for (const Location& stall : {Location(3, 7), Location(5, 7), Location(7, 7), Location(9, 7), Location(11, 7),
+                                  Location(13, 7), Location(8, 8), Location(10, 8), Location(12, 8), Location(14, 8)}) {
+      if (GetMap().ExistsBuilding(At(stall.Xi, stall.Yi))) continue;
+      Park().ChangeToBuildState(Rows::Chip::kDrinksStall);
+      ConfirmAt(stall.Xi, stall.Yi);
+      Press("escape");
+    }
+    player.Settle();
+    PointAt(8, 4);
+    Park().ChangeToBuildState(Rows::Chip::kTeacups);
+    player.Frames(kPointing);
+
+    const Camera& camera = Park().GetWorld().GetCamera();
+    const Rect start = PlacedCells(Rows::Chip::kTeacups);
+    const Point grip =
+        camera.ToScreenPosition(MapChip::ToIsometricViewCenter(Location(start.Right() - 1, start.Bottom() - 1)));
+    const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
+    auto& hand = static_cast<HeadlessWindow&>(Window::Current());
+    float x = static_cast<float>(fromX), y = static_cast<float>(fromY);
+    hand.MoveMouse(x, y);
+    hand.Press(KeyCode::MouseLeft);
+    player.Frames(3);
+    // Where the row stands from the ride's front corner, frame by frame, as runs of frames in one place.
+    std::vector<std::pair<Point, int>> places;
+    const auto carry = [&](const std::string& where, float byX, float byY, int steps) {
+      for (int step = 0; step < steps; ++step) {
+        x += byX, y += byY;
+        hand.MoveMouse(x, y);
+        player.Frames(1);
+        const Ref<BuildState> build = As<BuildState>(Park().GetState());
+        ASSERT_TRUE(build && build->IsDragging()) << where << ": the hand lost the ride";
+        const List<Rect> row = build->ButtonAreas();
+        ASSERT_FALSE(row.IsEmpty()) << where;
+        Rect around = row.First();
+        for (const Rect& area : row) around = Enclose(around, area);
+        const Point cursor = camera.ToScreenPosition(build->GetCursorLocation());
+        const Point at(around.X - cursor.X, around.Y - cursor.Y);
+        if (places.empty() || places.back().first != at) places.emplace_back(at, 0);
+        ++places.back().second;
+      }
+    };
+    carry("over the stalls", 0, kStep, 60);
+    carry("along them to the right", kStep, 0, 80);
+    carry("along them to the left and into the view's side", -kStep, 0, 160);
+    carry("down to the foot", 0, kStep, 80);
+    carry("up to the top", 0, -kStep, 200);
+    hand.Release(KeyCode::MouseLeft);
+    player.Frames(kPointing);
+    Press("escape");
+
+    std::string runs;
+    size_t shortest = 0;
+    for (size_t place = 0; place < places.size(); ++place) {
+      runs += "(" + std::to_string(places[place].first.X) + ", " + std::to_string(places[place].first.Y) + ") for " +
+              std::to_string(places[place].second) + "; ";
+      if (place > 0 && place + 1 < places.size() && (shortest == 0 || places[place].second < places[shortest].second))
+        shortest = place;
+    }
+    if (shortest > 0) {
+      EXPECT_GE(places[shortest].second, kSteady)
+          << "the row went from place to place by the cursor, for so many frames at each: " << runs;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace merrow
