@@ -57,23 +57,38 @@ RectangleF MovedTo(const RectangleF& box, float left, float top) {
   return {left, top, left + box.Width(), top + box.Height()};
 }
 
+// Where a piece of the view goes to stand beside a talk, and how far down the talk moves to leave it that room.
+struct ClearOfTalk {
+  RectangleF box;
+  float talkShiftY = 0;
+};
+
 // Where `box`, a piece of the view standing about its middle, goes to stand so that a talk over `talk` leaves it clear,
 // within `open`, what the bars and the buttons leave of the view: in the middle of the room above the talk where it
 // fits there, else in that below it, else in the middle of the wider room beside it, at the height that it stood.
-// Where it fits whole nowhere it goes where the talk covers least of it, nearest to where it stood, and still clear of
-// the bars and the buttons.
-RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
+// Where it fits none of those, the talk moves down against the bottom of the open area, or up against its top where
+// the box stood below the talk, and the box goes into the middle of the room that the talk leaves. Where it fits whole
+// nowhere it goes where the talk in the middle covers least of it, nearest to where it stood, and still clear of the
+// bars and the buttons.
+ClearOfTalk PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
   const float width = box.Width(), height = box.Height();
   const float left = StartWithin(box.left, width, open.left, open.right);
   const float top = StartWithin(box.top, height, open.top, open.bottom);
   const float roomAbove = talk.top - open.top, roomBelow = open.bottom - talk.bottom;
-  if (height <= roomAbove) return MovedTo(box, left, talk.top - height - (roomAbove - height) / 2);
-  if (height <= roomBelow) return MovedTo(box, left, talk.bottom + (roomBelow - height) / 2);
+  if (height <= roomAbove) return {MovedTo(box, left, talk.top - height - (roomAbove - height) / 2)};
+  if (height <= roomBelow) return {MovedTo(box, left, talk.bottom + (roomBelow - height) / 2)};
   const float roomLeft = talk.left - open.left, roomRight = open.right - talk.right;
   const float roomBeside = std::max(roomLeft, roomRight);
   if (width <= roomBeside) {
     const float spare = (roomBeside - width) / 2;
-    return MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top);
+    return {MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top)};
+  }
+  const float roomOffTheTalk = open.Height() - talk.Height();
+  if (height <= roomOffTheTalk) {
+    const float spare = (roomOffTheTalk - height) / 2;
+    if (box.top + height / 2 <= talk.top + talk.Height() / 2)
+      return {MovedTo(box, left, open.top + spare), open.bottom - talk.bottom};
+    return {MovedTo(box, left, open.bottom - height - spare), open.top - talk.top};
   }
   // The talk covers least of it in one of these places across and down: where it stood, against a side of the open
   // area, or against a side of the talk; of those that it covers as little, the nearest.
@@ -88,8 +103,9 @@ RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const
   }
   const auto covered = [&](const RectangleF& placed) { return CoveredArea(placed, talk); };
   const auto moved = [&](const RectangleF& placed) { return std::hypot(placed.left - box.left, placed.top - box.top); };
-  return *std::ranges::min_element(places, {},
-                                   [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
+  return {*std::ranges::min_element(places, {}, [&](const RectangleF& placed) {
+    return std::pair(covered(placed), moved(placed));
+  })};
 }
 
 // Room, in logical pixels, between a piece that the view is to show and the bars or the buttons.
@@ -354,7 +370,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
   const RectangleF open = AsEdges(host.OpenMapArea()), covering = AsEdges(talk);
   // The move ends zoomed out, no further than the minimum, where the subject would fit the room above, below or beside
-  // the talk only so.
+  // the talk, or that which the talk leaves as it moves out of the way, only so.
   const float across = std::max(subject.right, destination.X) - std::min(subject.left, destination.X);
   const float down = std::max(subject.bottom, destination.Y) - std::min(subject.top, destination.Y);
   const auto fitting = [&](float width, float height) {
@@ -364,7 +380,8 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   };
   const int fits = std::max({fitting(open.Width(), covering.top - open.top),
                              fitting(open.Width(), open.bottom - covering.bottom),
-                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height())});
+                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height()),
+                             fitting(open.Width(), open.Height() - covering.Height())});
   const int ownScale = destinationScale_;
   if (fits < destinationScale_) {
     destinationScale_ = std::max(fits, std::min(destinationScale_, GetScaleMin()));
@@ -380,9 +397,11 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
                            onScreen(std::min(subject.top, destination.Y), destination.Y, middle.Y) - kRoom,
                            onScreen(std::max(subject.right, destination.X), destination.X, middle.X) + kRoom,
                            onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
-  const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
+  const auto [placed, talkShiftY] = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
-  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y)), ownScale};
+  room_ = Room{.destination = Point(ToInt(destination.X), ToInt(destination.Y)),
+               .scale = ownScale,
+               .talkShiftY = ToInt(talkShiftY)};
 }
 
 void Camera::LookForTalk() {
