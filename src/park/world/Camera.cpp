@@ -57,19 +57,22 @@ RectangleF MovedTo(const RectangleF& box, float left, float top) {
   return {left, top, left + box.Width(), top + box.Height()};
 }
 
+// Logical pixels between the subject of a look for a talk and the talk, or the bars.
+constexpr float kRoomBesideTalk = 4;
+
 // Where a piece of the view goes to stand beside a talk, and how far down the talk moves to leave it that room.
 struct ClearOfTalk {
   RectangleF box;
   float talkShiftY = 0;
 };
 
-// Where `box`, a piece of the view standing about its middle, goes to stand so that a talk over `talk` leaves it clear,
-// within `open`, what the bars and the buttons leave of the view: in the middle of the room above the talk where it
-// fits there, else in that below it, else in the middle of the wider room beside it, at the height that it stood.
-// Where it fits none of those, the talk moves down against the bottom of the open area, or up against its top where
-// the box stood below the talk, and the box goes into the middle of the room that the talk leaves. Where it fits whole
-// nowhere it goes where the talk in the middle covers least of it, nearest to where it stood, and still clear of the
-// bars and the buttons.
+// Where `box`, a piece of the view standing about its middle with its room round it, goes to stand so that a talk over
+// `talk` leaves it clear, within `open`, what the bars and the buttons leave of the view: in the middle of the room
+// above the talk where it fits there, else in that below it, else in the middle of the wider room beside it, at the
+// height that it stood, else where the talk covers least of it, nearest to where it stood, and still clear of the bars
+// and the buttons. Where the talk would cover some of the piece there, the talk moves down against the bottom of the
+// open area, or up against its top where the box stood below the talk, and the box goes into the middle of the room
+// that the talk leaves, where that holds it whole.
 ClearOfTalk PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
   const float width = box.Width(), height = box.Height();
   const float left = StartWithin(box.left, width, open.left, open.right);
@@ -82,13 +85,6 @@ ClearOfTalk PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, cons
   if (width <= roomBeside) {
     const float spare = (roomBeside - width) / 2;
     return {MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top)};
-  }
-  const float roomOffTheTalk = open.Height() - talk.Height();
-  if (height <= roomOffTheTalk) {
-    const float spare = (roomOffTheTalk - height) / 2;
-    if (box.top + height / 2 <= talk.top + talk.Height() / 2)
-      return {MovedTo(box, left, open.top + spare), open.bottom - talk.bottom};
-    return {MovedTo(box, left, open.bottom - height - spare), open.top - talk.top};
   }
   // The talk covers least of it in one of these places across and down: where it stood, against a side of the open
   // area, or against a side of the talk; of those that it covers as little, the nearest.
@@ -103,9 +99,16 @@ ClearOfTalk PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, cons
   }
   const auto covered = [&](const RectangleF& placed) { return CoveredArea(placed, talk); };
   const auto moved = [&](const RectangleF& placed) { return std::hypot(placed.left - box.left, placed.top - box.top); };
-  return {*std::ranges::min_element(places, {}, [&](const RectangleF& placed) {
-    return std::pair(covered(placed), moved(placed));
-  })};
+  const RectangleF least = *std::ranges::min_element(
+      places, {}, [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
+  const float roomOffTheTalk = open.Height() - talk.Height();
+  const RectangleF piece{least.left + kRoomBesideTalk, least.top + kRoomBesideTalk, least.right - kRoomBesideTalk,
+                         least.bottom - kRoomBesideTalk};
+  if (covered(piece) == 0 || height > roomOffTheTalk) return {least};
+  const float spare = (roomOffTheTalk - height) / 2;
+  if (box.top + height / 2 <= talk.top + talk.Height() / 2)
+    return {MovedTo(box, left, open.top + spare), open.bottom - talk.bottom};
+  return {MovedTo(box, left, open.bottom - height - spare), open.top - talk.top};
 }
 
 // Room, in logical pixels, between a piece that the view is to show and the bars or the buttons.
@@ -361,8 +364,7 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
 }
 
 void Camera::LeaveRoomForTalk(const RectangleF& subject) {
-  // Logical pixels between the subject and the talk, or the bars.
-  constexpr float kRoom = 4;
+  constexpr float kRoom = kRoomBesideTalk;
   const ParkHost& host = ParkHost::Current();
   const Rect talk = host.TalkArea();
   if (!IsMoving()) return;
@@ -370,7 +372,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   const PointF destination = destination_ + HalfViewAt(destinationScale_);
   const RectangleF open = AsEdges(host.OpenMapArea()), covering = AsEdges(talk);
   // The move ends zoomed out, no further than the minimum, where the subject would fit the room above, below or beside
-  // the talk, or that which the talk leaves as it moves out of the way, only so.
+  // the talk only so.
   const float across = std::max(subject.right, destination.X) - std::min(subject.left, destination.X);
   const float down = std::max(subject.bottom, destination.Y) - std::min(subject.top, destination.Y);
   const auto fitting = [&](float width, float height) {
@@ -380,8 +382,7 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
   };
   const int fits = std::max({fitting(open.Width(), covering.top - open.top),
                              fitting(open.Width(), open.bottom - covering.bottom),
-                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height()),
-                             fitting(open.Width(), open.Height() - covering.Height())});
+                             fitting(std::max(covering.left - open.left, open.right - covering.right), open.Height())});
   const int ownScale = destinationScale_;
   if (fits < destinationScale_) {
     destinationScale_ = std::max(fits, std::min(destinationScale_, GetScaleMin()));
