@@ -57,7 +57,8 @@ class ParkView {
   // What of it the main state leaves open to the map: clear of the bar along its top, the soft keys along its bottom,
   // the column of point stocks down its left side and the menu down its right.
   virtual Rect OpenMapArea() const = 0;
-  // What a talk window over the park covers of the view, its bubble, name plate and speaker: empty where no talk comes.
+  // What a talk window over the park covers of the view, its bubble, name plate and speaker, as it stands in the middle
+  // of the view unless a look moves it (Camera::TalkShiftY): empty where no talk comes.
   virtual Rect TalkArea() const { return {}; }
   // What the banner of the park's opening show covers of the view while it stands there: empty at other times.
   virtual Rect OpeningBannerArea() const { return {}; }

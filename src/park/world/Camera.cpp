@@ -57,23 +57,34 @@ RectangleF MovedTo(const RectangleF& box, float left, float top) {
   return {left, top, left + box.Width(), top + box.Height()};
 }
 
-// Where `box`, a piece of the view standing about its middle, goes to stand so that a talk over `talk` leaves it clear,
-// within `open`, what the bars and the buttons leave of the view: in the middle of the room above the talk where it
-// fits there, else in that below it, else in the middle of the wider room beside it, at the height that it stood.
-// Where it fits whole nowhere it goes where the talk covers least of it, nearest to where it stood, and still clear of
-// the bars and the buttons.
-RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
+// Logical pixels between the subject of a look for a talk and the talk, or the bars.
+constexpr float kRoomBesideTalk = 4;
+
+// Where a piece of the view goes to stand beside a talk, and how far down the talk moves to leave it that room.
+struct ClearOfTalk {
+  RectangleF box;
+  float talkShiftY = 0;
+};
+
+// Where `box`, a piece of the view standing about its middle with its room round it, goes to stand so that a talk over
+// `talk` leaves it clear, within `open`, what the bars and the buttons leave of the view: in the middle of the room
+// above the talk where it fits there, else in that below it, else in the middle of the wider room beside it, at the
+// height that it stood, else where the talk covers least of it, nearest to where it stood, and still clear of the bars
+// and the buttons. Where the talk would cover some of the piece there, the talk moves down against the bottom of the
+// open area, or up against its top where the box stood below the talk, and the box goes into the middle of the room
+// that the talk leaves, where that holds it whole.
+ClearOfTalk PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const RectangleF& open) {
   const float width = box.Width(), height = box.Height();
   const float left = StartWithin(box.left, width, open.left, open.right);
   const float top = StartWithin(box.top, height, open.top, open.bottom);
   const float roomAbove = talk.top - open.top, roomBelow = open.bottom - talk.bottom;
-  if (height <= roomAbove) return MovedTo(box, left, talk.top - height - (roomAbove - height) / 2);
-  if (height <= roomBelow) return MovedTo(box, left, talk.bottom + (roomBelow - height) / 2);
+  if (height <= roomAbove) return {MovedTo(box, left, talk.top - height - (roomAbove - height) / 2)};
+  if (height <= roomBelow) return {MovedTo(box, left, talk.bottom + (roomBelow - height) / 2)};
   const float roomLeft = talk.left - open.left, roomRight = open.right - talk.right;
   const float roomBeside = std::max(roomLeft, roomRight);
   if (width <= roomBeside) {
     const float spare = (roomBeside - width) / 2;
-    return MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top);
+    return {MovedTo(box, roomLeft >= roomRight ? talk.left - width - spare : talk.right + spare, top)};
   }
   // The talk covers least of it in one of these places across and down: where it stood, against a side of the open
   // area, or against a side of the talk; of those that it covers as little, the nearest.
@@ -88,8 +99,16 @@ RectangleF PlaceClearOfTalk(const RectangleF& box, const RectangleF& talk, const
   }
   const auto covered = [&](const RectangleF& placed) { return CoveredArea(placed, talk); };
   const auto moved = [&](const RectangleF& placed) { return std::hypot(placed.left - box.left, placed.top - box.top); };
-  return *std::ranges::min_element(places, {},
-                                   [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
+  const RectangleF least = *std::ranges::min_element(
+      places, {}, [&](const RectangleF& placed) { return std::pair(covered(placed), moved(placed)); });
+  const float roomOffTheTalk = open.Height() - talk.Height();
+  const RectangleF piece{least.left + kRoomBesideTalk, least.top + kRoomBesideTalk, least.right - kRoomBesideTalk,
+                         least.bottom - kRoomBesideTalk};
+  if (covered(piece) == 0 || height > roomOffTheTalk) return {least};
+  const float spare = (roomOffTheTalk - height) / 2;
+  if (box.top + height / 2 <= talk.top + talk.Height() / 2)
+    return {MovedTo(box, left, open.top + spare), open.bottom - talk.bottom};
+  return {MovedTo(box, left, open.bottom - height - spare), open.top - talk.top};
 }
 
 // Room, in logical pixels, between a piece that the view is to show and the bars or the buttons.
@@ -345,8 +364,7 @@ void Camera::BeginMove(const PointF& destination, int movingLength, bool keepGam
 }
 
 void Camera::LeaveRoomForTalk(const RectangleF& subject) {
-  // Logical pixels between the subject and the talk, or the bars.
-  constexpr float kRoom = 4;
+  constexpr float kRoom = kRoomBesideTalk;
   const ParkHost& host = ParkHost::Current();
   const Rect talk = host.TalkArea();
   if (!IsMoving()) return;
@@ -380,9 +398,11 @@ void Camera::LeaveRoomForTalk(const RectangleF& subject) {
                            onScreen(std::min(subject.top, destination.Y), destination.Y, middle.Y) - kRoom,
                            onScreen(std::max(subject.right, destination.X), destination.X, middle.X) + kRoom,
                            onScreen(std::max(subject.bottom, destination.Y), destination.Y, middle.Y) + kRoom};
-  const RectangleF placed = PlaceClearOfTalk(centred, covering, open);
+  const auto [placed, talkShiftY] = PlaceClearOfTalk(centred, covering, open);
   destination_ += PointF((centred.left - placed.left) / perUnit, (centred.top - placed.top) / perUnit);
-  room_ = Room{Point(ToInt(destination.X), ToInt(destination.Y)), ownScale};
+  room_ = Room{.destination = Point(ToInt(destination.X), ToInt(destination.Y)),
+               .scale = ownScale,
+               .talkShiftY = ToInt(talkShiftY)};
 }
 
 void Camera::LookForTalk() {

@@ -84,10 +84,12 @@ class Camera : public Object {
   bool IsMoving() const { return destination_ != PointF::Null; }
   // For a move under way that a talk over the park will explain: the move ends with
   // `subject`, the piece of the map that it shows, in view units, standing in the part of the view that the talk leaves
-  // clear, above the talk where it fits there, else below it, else beside it, and where it fits nowhere, where the talk
-  // covers least of it; always clear of the bars and the buttons down the sides. Where it fits none of those rooms at
-  // the scale that the move ends at, the move zooms out as far as it needs to fit the roomiest, but never below the
-  // minimum. The cursor stays on the destination. Once that talk has come over the park and gone, the view glides back
+  // clear, above the talk where it fits there, else below it, else beside it; where it fits none of those, the talk
+  // stands lower or higher, against the bottom or the top of the open part of the view (TalkShiftY), and the subject
+  // in the room that it leaves; and where even that is too small, where the talk covers least of it; always clear of
+  // the bars and the buttons down the sides. Where it fits none of those rooms at the scale that the move ends at, the
+  // move zooms out as far as it needs to fit the roomiest, but never below the minimum. The cursor stays on the
+  // destination. Once that talk has come over the park and gone, the view glides back
   // to centre the destination at the move's own zoom, as the move alone would have left it; a screen that comes and
   // goes before it, such as another event's card or talk, leaves the room as it is.
   void LeaveRoomForTalk(const RectangleF& subject);
@@ -108,6 +110,9 @@ class Camera : public Object {
   // Where the move under way centres the view.
   PointF MoveDestination() const { return destination_ + HalfViewAt(destinationScale_); }
   bool IsLeavingRoomForTalk() const { return room_.has_value(); }
+  // How far down from the middle of the view, in its logical pixels, a talk that a look left room for stands; 0 where
+  // it stands in the middle, as it does without such a look.
+  int TalkShiftY() const { return room_ ? room_->talkShiftY : 0; }
   // Slides the map under the middle of the view until `centre` stands there, as far as the limits allow, over a few
   // frames: the park stays in its state, the cursor where it is. A touch, a drag, a pinch, an arrow step or a scripted
   // move stops it where it has got to.
@@ -282,6 +287,7 @@ class Camera : public Object {
     bool isTalkComing = false;  // The talk has been asked for.
     bool covered = false;       // The talk, or a screen after the ask, has come over the park since.
     bool isLeft = true;         // The move ends elsewhere, for the talk to leave room for what it shows.
+    int talkShiftY = 0;         // How far down the talk stands from the middle of the view, to leave that room.
   };
   std::optional<Room> room_;
 };

@@ -21,9 +21,9 @@ class SubFormTalk : public LayoutForm {
   static constexpr Rect kPocketInside{18, 116, 32, 30};
   static constexpr int kGuestFootX = 34, kGuestFootY = 145;
   static constexpr int kGuestScale = 100;
+  static constexpr int kWindowWidth = 240, kWindowHeight = 160;
 
  protected:
-  static constexpr int kWindowWidth = 240, kWindowHeight = 160;
   static constexpr Key::ID kWindowKey = Key::ID::_0;
 
   Layout Declare() override;

@@ -1,5 +1,8 @@
+#include "park/state/AppData.h"
 #include "park/tables/Data.h"
 #include "park/tables/DialogData.h"
+#include "park/world/Camera.h"
+#include "park/world/World.h"
 #include "screens/events/SubFormEventSub.h"
 #include "screens/hud/SubFormDialogSub.h"
 #include "screens/hud/SubFormNewsPopupSub.h"
@@ -64,8 +67,11 @@ Ref<FormBase> GameHost::MakeInstallForm(int type) { return New<InstallForm>(type
 
 void GameHost::CloseInstallBootWait() { InstallForm::close_ = true; }
 
+// A talk that a look left room for stands where it leaves the look's subject clear.
 Ref<FormBase> GameHost::ShowTalk(int talkId, const String& arg, int charaIndex, bool blur) {
-  return Open(New<SubFormTalkSub>(talkId, arg, charaIndex, blur, 0));
+  const World* world = AppData::GetInstance().world_.Get();
+  const int windowY = world ? world->GetCamera().TalkShiftY() : 0;
+  return Open(New<SubFormTalkSub>(talkId, arg, charaIndex, blur, windowY));
 }
 
 Ref<FormBase> GameHost::ShowNotice(const String& message) {

@@ -200,11 +200,13 @@ float SharedArea(const RectangleF& a, const RectangleF& b) {
 }
 
 // The subject ends in the room above the talk where it fits, else in that below, else beside it, zoomed out as far as
-// it needs to fit one of them; where it fits nowhere even at the smallest scale the talk covers as little of it as any
-// place could, and in every case nothing of it stands under the bars or the buttons, as a tall stall's roof did in the
-// top bar's row and the money's box beside it.
+// it needs to fit one of them; where it fits none of them even at the smallest scale, the talk moves down, or up, to
+// the edge of the open area and the subject stands whole in the room that it leaves, as the first ride stands above
+// the talk in a lying window; where even that room is too small the talk covers as little of it as any place could,
+// and in every case nothing of it stands under the bars or the buttons, as a tall stall's roof did in the top bar's
+// row and the money's box beside it.
 TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAndNeverUnderTheBarsOrButtons) {
-  enum class Where { Above, Below, Beside, LeastCovered };
+  enum class Where { Above, Below, Beside, AboveTheTalkMovedDown, LeastCovered };
   struct Case {
     const char* what;
     Window window;
@@ -223,11 +225,15 @@ TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAn
       {"a stall looked at closely, lying", kLyingWindow, 150, 24, 24, 24, 12, Where::Beside, 0},
       {"a stall, standing", kStandingWindow, 100, 24, 24, 24, 12, Where::Above, 0},
       {"a stall a little too tall for above, standing", kStandingWindow, 100, 24, 90, 24, 13, Where::Below, 0},
-      // Even at the smallest scale it fits nowhere: in the bottom left corner of the open area, where the room below
-      // is the larger and the talk's bubble leaves a strip down the left edge, 3 of its rows and 38 of its columns
-      // lie under the talk.
+      // Too wide for beside the talk and too tall for above or below it even at the smallest scale.
+      {"a ride, lying", kLyingWindow, 100, 70, 40, 70, 30, Where::AboveTheTalkMovedDown, 0},
       {"a stall too tall for above or below, standing", kStandingWindow, 100, 24, 120, 24, 12,
-       Where::LeastCovered, 3 * 38},
+       Where::AboveTheTalkMovedDown, 0},
+      // Even the room that the talk leaves at the bottom is too small, at the smallest scale (85) 41 x 223: in the
+      // bottom left corner of the open area, where the room below is the larger and the talk's bubble leaves a strip
+      // down the left edge, 113 of its rows and 38 of its columns lie under the talk in the middle.
+      {"a stall too tall for any room, standing", kStandingWindow, 100, 24, 250, 24, 12, Where::LeastCovered,
+       113 * 38},
   };
   constexpr int kFrames = 10;
   for (const Case& c : cases) {
@@ -248,7 +254,10 @@ TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAn
     const Point bottomRight = camera.ToScreenPosition(PointF(place.X + c.right, place.Y + c.down));
     const RectangleF shown{static_cast<float>(topLeft.X), static_cast<float>(topLeft.Y),
                            static_cast<float>(bottomRight.X), static_cast<float>(bottomRight.Y)};
-    const RectangleF clear = Edges(open), covering = Edges(talk);
+    const RectangleF clear = Edges(open);
+    const RectangleF covering = Edges(Rect(talk.X, talk.Y + camera.TalkShiftY(), talk.Width, talk.Height));
+    EXPECT_EQ(camera.TalkShiftY() > 0, c.where == Where::AboveTheTalkMovedDown) << c.what;
+    EXPECT_TRUE(covering.top >= clear.top && covering.bottom <= clear.bottom) << c.what << ": the talk left the open area";
     const std::string at = std::string(c.what) + ": at " + std::to_string(shown.left) + "," +
                            std::to_string(shown.top) + " to " + std::to_string(shown.right) + "," +
                            std::to_string(shown.bottom);
@@ -258,6 +267,7 @@ TEST_F(CameraLeavingRoomForTalkTest, TheSubjectStandsClearOfTheTalkWhereItFitsAn
     EXPECT_NEAR(SharedArea(shown, covering), c.covered, 1) << at;
     switch (c.where) {
       case Where::Above:
+      case Where::AboveTheTalkMovedDown:
         EXPECT_LE(shown.bottom, covering.top) << at;
         break;
       case Where::Below:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "R/Uisozai.h"
+#include "R/Window.h"
 #include "Rows.h"
 #include "framework/base/ScopeGuard.h"
 #include "framework/graphics/DrawnBoxObserver.h"
@@ -24,6 +25,7 @@
 #include "park/world/World.h"
 #include "playtest/Player.h"
 #include "screens/attractions/SubFormEntranceFeeSub.h"
+#include "screens/hud/SubFormTalk.h"
 #include "screens/park/GameForm.h"
 #include "support/TempPlayerFolder.h"
 #include "ui/forms/UIFormManager.h"
@@ -116,8 +118,10 @@ class FirstRideTalkTest : public testing::TestWithParam<PixelSize> {
                   .gpu = std::getenv("FIRST_RIDE_SHOTS") != nullptr}};
 };
 
-// All of the ride stands in sight, clear of the bars and inside the window. A standing window leaves room above the
-// talk for it; a lying one leaves only narrow strips round the talk, and there the talk hides no more than a corner.
+// All of the ride stands in sight, clear of the bars and inside the window, and clear of the talk window as it is
+// drawn. A standing window leaves room above the talk for it. A lying one leaves only narrow strips round a talk in
+// its middle, too small for the ride at any zoom that the view allows, and the talk's window stood over the ride's
+// front corner and its way in: there the talk stands lower, and the ride above it.
 TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheTalk) {
   const AttractionComponent& ride = BuildTheFirstRide();
   const Camera& camera = World::Current().GetCamera();
@@ -128,17 +132,42 @@ TEST_P(FirstRideTalkTest, TheLookAtTheFirstRideShowsAllOfItClearOfTheBarsAndTheT
   Shot("talk");
 
   const RectangleF shown = ShownRide(ride);
-  const RectangleF open = Edges(ParkHost::Current().OpenMapArea()), talk = Edges(ParkHost::Current().TalkArea());
+  const RectangleF open = Edges(ParkHost::Current().OpenMapArea());
   const std::string at = "the ride at " + std::to_string(shown.left) + "," + std::to_string(shown.top) + " to " +
                          std::to_string(shown.right) + "," + std::to_string(shown.bottom);
   EXPECT_TRUE(Inside(open, shown)) << at << ", outside the open part of the view from " << open.left << "," << open.top << " to " << open.right
       << "," << open.bottom;
-  const bool standing = GetParam().height > GetParam().width;
-  const float hidden = SharedArea(shown, talk), area = shown.Width() * shown.Height();
-  if (standing) {
-    EXPECT_EQ(hidden, 0) << at << " lies under the talk";
-  } else {
-    EXPECT_LT(hidden, area / 4) << at << " lies under the talk";
+  // Each page of the talk, as its window is drawn, in the view's units.
+  const float perUnit = ParkHost::Current().ViewScaleRatio() / 100;
+  const String window = R::Window::ImgWindowTalk()->GetFullName();
+  for (int page = 1; page <= 4; ++page) {
+    std::optional<RectangleF> talk;
+    drawnBoxObserver = [&](const DrawnBox& box) {
+      if (box.kind != DrawnBox::Kind::Picture || box.name != window) return;
+      talk = Joined(talk, {box.box.left / perUnit, box.box.top / perUnit, box.box.right / perUnit,
+                           box.box.bottom / perUnit});
+    };
+    player_.Frames(1);
+    drawnBoxObserver = nullptr;
+    ASSERT_TRUE(talk) << "page " << page << ": the talk's window is not drawn";
+    // The window's picture is clear above the bubble and round the speaker's pocket: what it covers of its box,
+    // scaled as the window is drawn.
+    const float ratio = talk->Width() / SubFormTalk::kWindowWidth;
+    const Rect inside = SubFormTalk::CoveredArea({SubFormTalk::kWindowWidth, SubFormTalk::kWindowHeight});
+    talk = RectangleF{talk->left + inside.X * ratio, talk->top + inside.Y * ratio,
+                      talk->left + inside.Right() * ratio, talk->top + inside.Bottom() * ratio};
+    EXPECT_EQ(SharedArea(shown, *talk), 0) << "page " << page << ": " << at << " lies under the talk from "
+                                           << talk->left << "," << talk->top << " to " << talk->right << ","
+                                           << talk->bottom;
+    const Size view = ParkHost::Current().ParkViewSize();
+    EXPECT_TRUE(Inside(Edges(Rect(0, 0, view.Width, view.Height)), *talk))
+        << "page " << page << ": the talk's window runs off the screen";
+    if (page == 4) break;
+    player_.Key("enter");  // Shows the page whole,
+    player_.Frames(8);
+    player_.Key("enter");  // and turns to the next.
+    player_.WaitForForm("SubFormTalkSub");
+    player_.Frames(20);
   }
 
   // Once the guide has had her say, the view comes back to where and how close the look alone would have left it.
