@@ -144,6 +144,37 @@ TEST_F(ProgressTest, EachWishLeadsToTheNextAndTheLastMakesAFan) {
   EXPECT_TRUE(Data::Chara[0].IsFan);
 }
 
+TEST_F(ProgressTest, AGrantShowsAndPaysTheWishOfTheGuestWhoseTurnItIs) {
+  // Three guests wish for one facility, the first two under one title; each wish has a reward of its own, and the
+  // guests are granted in an order that is neither that of the wishes nor that of the guests.
+  Fill(Data::Chara, 3, [](CharaData& row) {
+    row.category = CharaCategory::Customer;
+    row.name = Concat(u"Guest ", row.id);
+    row.mascotId = -1;
+    row.flag = CharaData::FLAG_SINGLE_WISH;
+  });
+  Fill(Data::Wish, 3, [](WishData& row) {
+    row.charaId = 2 - row.id;
+    row.type = WishType::Facility;
+    row.facilityId = 4;
+    row.titleId = row.id < 2 ? 7 : 8;
+    row.rewardType = RewardType::Money;
+    row.rewardNum = 100 * (row.id + 1);
+    row.state_ = WishData::STATE_RELEASED;
+  });
+  WishData::UpdateActiveWishFacilityIds();
+
+  for (const int guest : {1, 2, 0}) {
+    SCOPED_TRACE(guest);
+    const WishData& wish = *Data::Wish.FindFirst([&](const WishData& row) { return row.charaId == guest; });
+    WishData::UpdateFacilityWish(Data::Chara[guest]);
+    EXPECT_EQ(TakeShown(), Concat(u"wish ", wish.id, u", reward ", wish.rewardNum, u" of 0"));
+    EXPECT_EQ(rewardGivers_.Last(), guest);
+    EXPECT_TRUE(wish.IsCompleted());
+  }
+  EXPECT_EQ(WishData::GetActiveNum(), 0);
+}
+
 TEST_F(ProgressTest, AFinishedReviewShowsItsPhotoAndRewardInsteadOfAPost) {
   Fill(Data::Chip, 1, [](auto&) {});
   Fill(Data::Mascot, 1, [](MascotData& row) { row.Params = {5, 1, 1}; });

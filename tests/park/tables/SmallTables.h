@@ -56,11 +56,15 @@ class SmallTables : public testing::Test, public AnsweringParkHost {
   void ShowReviewerCompleted(int reviewerId) override { shown_.Add(Concat(u"reviewer ", reviewerId)); }
   Ref<FormBase> ShowReward(int charaId, RewardType type, int rewardId, int num, TalkCharaType presenter) override {
     shown_.Add(Concat(u"reward ", num, u" of ", rewardId));
+    rewardGivers_.Add(charaId);
     return nullptr;
   }
 
   // The screens opened since the last call.
   String TakeShown() { return String::Join(u", ", std::exchange(shown_, {})); }
+
+  // The guest kinds named by the reward screens, in the order that they opened.
+  List<int> rewardGivers_;
 
  private:
   std::array<DataTableBase, Data::num> setAside_;
