@@ -12,6 +12,7 @@
 #include "park/tables/VehicleData.h"
 #include "park/util/DebugOption.h"
 #include "park/util/LocationUtil.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/DebugCell.h"
 #include "park/world/Map.h"
 #include "park/world/ScopedDrawing.h"
@@ -200,8 +201,8 @@ void AttractionComponent::Serialize(OutputStream& stream) const {
 
 void AttractionComponent::Deserialize(InputStream& stream) {
   const auto version = StreamUtil::ReadVersion(stream);
-  dataId_ = StreamUtil::ReadInt(stream);
-  chipDataId_ = StreamUtil::ReadInt(stream);
+  dataId_ = StreamUtil2::ReadRowId(stream, Data::Attraction);
+  chipDataId_ = StreamUtil2::ReadRowId(stream, Data::Chip);
   loc_ = StreamUtil::ReadLocation(stream);
   minigateLoc_ = StreamUtil::ReadLocation(stream);
   usageLoc_ = StreamUtil::ReadLocation(stream);

@@ -232,7 +232,7 @@ void CourseComponent::Serialize(OutputStream& stream) const {
 }
 
 void CourseComponent::Deserialize(InputStream& stream) {
-  chipDataId_ = StreamUtil::ReadInt(stream);
+  chipDataId_ = StreamUtil2::ReadRowId(stream, Data::Chip);
   locations_ = StreamUtil2::ReadList<Location>(stream);
   groundLocations_ = StreamUtil2::ReadList<Location>(stream);
   smoothedPositions_ = StreamUtil2::ReadList<PointF>(stream);

@@ -3,6 +3,7 @@
 #include "park/components/SavedFields.h"
 #include "park/tables/Data.h"
 #include "park/tables/ParadeElementData.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/EventManager.h"
 #include "park/world/MapChip.h"
 
@@ -23,6 +24,9 @@ void ParadeElementComponent::Update() {
 
 void ParadeElementComponent::Serialize(OutputStream& stream) const { WriteFields(stream, paradeElementDataId_); }
 
-void ParadeElementComponent::Deserialize(InputStream& stream) { ReadFields(stream, paradeElementDataId_); }
+void ParadeElementComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, paradeElementDataId_);
+  StreamUtil2::CheckRowId(paradeElementDataId_, Data::ParadeElement);
+}
 
 }  // namespace merrow

@@ -8,6 +8,7 @@
 #include "park/components/SpriteComponent.h"
 #include "park/tables/Data.h"
 #include "park/tables/ScatterData.h"
+#include "park/util/StreamUtil2.h"
 
 namespace merrow {
 
@@ -39,6 +40,9 @@ void ScatterComponent::Update() {
 
 void ScatterComponent::Serialize(OutputStream& stream) const { WriteFields(stream, lifeFrame_, scatterDataId_); }
 
-void ScatterComponent::Deserialize(InputStream& stream) { ReadFields(stream, lifeFrame_, scatterDataId_); }
+void ScatterComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, lifeFrame_, scatterDataId_);
+  StreamUtil2::CheckRowId(scatterDataId_, Data::Scatter);
+}
 
 }  // namespace merrow

@@ -8,6 +8,7 @@
 #include "park/tables/StaffData.h"
 #include "park/util/LocationUtil.h"
 #include "park/util/Random.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/Direction.h"
 #include "park/world/Entity.h"
 #include "park/world/EntityTask.h"
@@ -39,6 +40,9 @@ void StaffComponent::Control() {
 
 void StaffComponent::Serialize(OutputStream& stream) const { WriteFields(stream, staffDataId_, house_); }
 
-void StaffComponent::Deserialize(InputStream& stream) { ReadFields(stream, staffDataId_, house_); }
+void StaffComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, staffDataId_, house_);
+  StreamUtil2::CheckRowId(staffDataId_, Data::Staff);
+}
 
 }  // namespace merrow

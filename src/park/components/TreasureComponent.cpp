@@ -12,6 +12,7 @@
 #include "park/state/SaveIndex.h"
 #include "park/tables/Data.h"
 #include "park/tables/TreasureData.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/ScopedDrawing.h"
 
@@ -59,7 +60,7 @@ void TreasureComponent::Serialize(OutputStream& stream) const {
 }
 
 void TreasureComponent::Deserialize(InputStream& stream) {
-  treasureDataId_ = StreamUtil::ReadInt(stream);
+  treasureDataId_ = StreamUtil2::ReadRowId(stream, Data::Treasure);
   state_ = TreasureState{StreamUtil::ReadInt(stream)};
   frameToRewardEvent_ = StreamUtil::ReadInt(stream);
 }

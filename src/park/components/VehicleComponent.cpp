@@ -9,6 +9,7 @@
 #include "park/systems/ParadeSystem.h"
 #include "park/tables/Data.h"
 #include "park/tables/VehicleData.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/Direction.h"
 #include "park/world/World.h"
 
@@ -72,6 +73,9 @@ void VehicleComponent::UpdateDir() {
 
 void VehicleComponent::Serialize(OutputStream& stream) const { WriteFields(stream, vehicleDataId_, isLighting_); }
 
-void VehicleComponent::Deserialize(InputStream& stream) { ReadFields(stream, vehicleDataId_, isLighting_); }
+void VehicleComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, vehicleDataId_, isLighting_);
+  StreamUtil2::CheckRowId(vehicleDataId_, Data::Vehicle);
+}
 
 }  // namespace merrow

@@ -293,7 +293,7 @@ void ZoneComponent::Serialize(OutputStream& stream) const {
 }
 
 void ZoneComponent::Deserialize(InputStream& stream) {
-  chipDataId_ = StreamUtil::ReadInt(stream);
+  chipDataId_ = StreamUtil2::ReadRowId(stream, Data::Chip);
   Dispose();
   for (const auto& [key, block] :
        StreamUtil2::ReadDictionary(stream, StreamUtil::ReadInt, StreamUtil2::ReadObject<Block>)) {

@@ -1,6 +1,7 @@
 #include "park/util/StreamUtil2.h"
 
 #include "framework/base/Log.h"
+#include "park/tables/DataTable.h"
 
 namespace merrow {
 
@@ -136,6 +137,16 @@ HashSet<int> StreamUtil2::ReadIntHashSet(InputStream& stream) { return HashSet<i
 
 List<Array<int>> StreamUtil2::ReadIntArrayList(InputStream& stream) {
   return ReadList(stream, [](InputStream& in) { return ReadIntArray(in); });
+}
+
+int StreamUtil2::ReadRowId(InputStream& stream, const DataTableBase& table) {
+  const int id = StreamUtil::ReadInt(stream);
+  CheckRowId(id, table);
+  return id;
+}
+
+void StreamUtil2::CheckRowId(int id, const DataTableBase& table) {
+  if (!table.Find(id)) throw ArgumentOutOfRangeException(Concat(u"StreamUtil2.ReadRowId : no row ", id));
 }
 
 }  // namespace merrow

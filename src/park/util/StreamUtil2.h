@@ -5,6 +5,7 @@
 
 namespace merrow {
 
+class DataTableBase;
 class Entity;
 struct EntityId;
 
@@ -153,6 +154,11 @@ class StreamUtil2 {
   static void WriteEntityId(OutputStream& stream, const Ref<Entity>& entity);
   static void WriteEntityId(OutputStream& stream, const WeakRef<Entity>& entity);
   static EntityId ReadEntityId(InputStream& stream);
+
+  // The id of a row of a master table. One that names no row can only come from a damaged save, and fails the reading
+  // as a damaged save does, rather than the first frame that looks the row up.
+  static int ReadRowId(InputStream& stream, const DataTableBase& table);
+  static void CheckRowId(int id, const DataTableBase& table);
 
   // A count and the elements, with no presence byte. The list grows only as elements arrive, so a damaged count runs
   // into the end of the stream before it costs any memory.

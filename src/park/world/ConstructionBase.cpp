@@ -128,7 +128,7 @@ void ConstructionBase::Deserialize(InputStream& stream) {
   StreamUtil::AddFinalDeserialize([self = Ref(this), ids] {
     for (const EntityId id : ids) self->chipEntities_.Add(World::Current().GetEntity(id));
   });
-  chipDataId_ = StreamUtil::ReadInt(stream);
+  chipDataId_ = StreamUtil2::ReadRowId(stream, Data::Chip);
   for (int left = StreamUtil::ReadInt(stream); left > 0; --left) locations_.Add(StreamUtil::ReadLocation(stream));
   totalTime_ = StreamUtil::ReadInt(stream);
   remainingTime_ = StreamUtil::ReadInt(stream);

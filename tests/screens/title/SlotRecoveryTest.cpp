@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Rows.h"
+#include "framework/base/ByteArrayOutputStream.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/data/RecordStore.h"
+#include "park/components/CourseComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/SaveIndex.h"
+#include "park/tables/ChipData.h"
+#include "park/tables/CourseData.h"
+#include "park/tables/Data.h"
+#include "park/world/EntityFactory.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "support/TempPlayerFolder.h"
@@ -148,7 +156,9 @@ class SlotPlayer {
  public:
   // Waits for the title, or for a notice that the start opened over it.
   explicit SlotPlayer(const DamagedFolder& folder, const char* firstForm = "Title")
-      : player_({.launch = {.dataDir = folder.Path(), .language = "en"}}) {
+      : SlotPlayer(folder.Path(), firstForm) {}
+  explicit SlotPlayer(const fs::path& dataDir, const char* firstForm = "Title")
+      : player_({.launch = {.dataDir = dataDir, .language = "en"}}) {
     player_.WaitForForm(firstForm);
   }
 
@@ -395,6 +405,53 @@ TEST(SlotDamageTest, AParkThatIsALinkLoopOffersItsBackup) {
   player.Answer(true);
   EXPECT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(SlotPlayer::Outcome::Park));
   EXPECT_TRUE(fs::is_symlink(folder.Path() / "rs" / RecordStore::kDamagedFolder.ToUtf8() / "0001"));
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+// A park whose record passes its checksum but holds a stored row id that no row has is damaged like any other: Continue
+// offers its backup, and Yes opens the backup. The fault was a park that opened and failed on its first frame, every time,
+// without the backup ever being offered.
+TEST(SlotDamageTest, AParkHoldingAnIdOfNoRowOffersItsBackup) {
+  // After the shared park, as in the other tests here: as the first game of its process, the second game below has
+  // crashed in its first step.
+  TheSavedPark();
+  const velmo::TempPlayerFolder folder;
+  std::string backup, wild;
+  {
+    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+    player.NewPark();
+    player.Save();
+    backup = *velmo::Files::ReadText(folder.Path() / kPark);
+    player.Frames(kOpening);
+    ChipData& parade = Data::Chip[Rows::Chip::kParade];
+    const EntityFactory::BuildArgs pieces{{parade.id, {2, 2, 1}, 0, CourseData::kStartGateLayer},
+                                          {parade.id, {3, 2, 1}, 0, 0},
+                                          {parade.id, {4, 2, 1}, 0, CourseData::kGoalGateLayer}};
+    CourseComponent& route = EntityFactory::CreateCourse(parade, Location(2, 2), pieces)->Require<CourseComponent>();
+    player.Save();
+    // The route's record begins with its chip's id, which becomes 0x7FFFFFFF; the store then seals the record again.
+    ByteArrayOutputStream os;
+    route.Serialize(os);
+    const Bytes record = os.ToByteArray(), park = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1);
+    const auto at = std::ranges::search(park.Span(), record.Span()).begin();
+    ASSERT_NE(at, park.Span().end()) << "the route's record is not in the save";
+    ASSERT_TRUE(std::ranges::search(std::span(at + 1, park.Span().end()), record.Span()).empty())
+        << "the route's record is not alone in the save";
+    const uint8_t kWild[] = {0x7F, 0xFF, 0xFF, 0xFF};
+    std::ranges::copy(kWild, at);
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, park);
+    wild = *velmo::Files::ReadText(folder.Path() / kPark);
+  }
+  // A manual save keeps no backup; the first save stands for the one that the day's save would have kept.
+  velmo::Files::WriteText(folder.Path() / kBackup, backup);
+  SlotPlayer player(folder.Path());
+  player.OpenSlots();
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Offer));
+  player.Answer(true);
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(SlotPlayer::Outcome::Park));
+  player.Get().Frames(10 * kOpening);
+  EXPECT_EQ(Read(folder.Path() / kPark), backup);
+  EXPECT_EQ(Read(folder.Path() / kBackup), wild) << "the two saves did not change places";
   EXPECT_FALSE(player.Get().HasFailed());
 }
 
