@@ -209,38 +209,61 @@ constexpr int kTabNameWidth = 52, kTabNameSize = 8, kLeastTabNameSize = 6;
 // The name's box is the tab's face. The name keeps this much of it clear at each side: its outline and two pixels.
 constexpr int kTabNameRoom = 3;
 
-// A tab's name that would fill its tab from side to side at the tabs' own size is drawn at the largest smaller size
-// that leaves it room at both sides, down to the least that reads: a Japanese name of seven letters such as
-// "アトラクション" takes six, as at seven its outline met the tab's rim. A name whose katakana leave no room in full
-// width at any of those sizes keeps them in half width, as the label draws them where full ones do not fit the tab,
-// and is sized by them; one that is longer still is squeezed into the tab at the least size.
-int TabNameSize(const String& name) {
+// The largest size, down to the least that reads, at which a tab's name leaves room at both sides of the tab's face: a
+// Japanese name of seven letters such as "アトラクション" takes six in full-width katakana, as at seven its outline met
+// the tab's rim.
+std::optional<int> LargestWithRoom(const String& words) {
   Font font;
-  const auto widthOf = [&font](const String& words) { return font.StringWidthF(nullptr, words); };
-  const auto largestWithRoom = [&](const auto& drawnAt) -> std::optional<int> {
-    for (int size = kTabNameSize; size >= kLeastTabNameSize; --size) {
-      font.SetSize(size);
-      if (widthOf(drawnAt()) <= kTabNameWidth - 2 * kTabNameRoom) return size;
-    }
-    return std::nullopt;
-  };
-  const String wide = Language::Japanese() ? WidenKana(name) : name;
-  if (const std::optional<int> size = largestWithRoom([&] { return wide; })) return *size;
-  const auto asDrawn = [&] { return WideKanaWhereItFits(name, kTabNameWidth, widthOf); };
-  return largestWithRoom(asDrawn).value_or(kLeastTabNameSize);
+  for (int size = kTabNameSize; size >= kLeastTabNameSize; --size) {
+    font.SetSize(size);
+    if (font.StringWidthF(nullptr, words) <= kTabNameWidth - 2 * kTabNameRoom) return size;
+  }
+  return std::nullopt;
 }
 
-// The tabs' names share one size, that of the one that needs the smallest, so that the row reads as one: in Japanese
-// "設備" stood large beside a smaller "アトラクション". Every tab counts, open or locked, so that the names keep their size
-// as tabs open. It is measured once a language, as the names are drawn every frame.
-int TabNamesSize() {
-  static std::array<std::optional<int>, 2> byLanguage;
-  std::optional<int>& size = byLanguage[Language::Japanese() ? 1 : 0];
-  if (!size) {
-    size = kTabNameSize;
-    for (const String& name : Define::BUILD_RESEARCH_TAB_NAMES) size = std::min(*size, TabNameSize(LT(name)));
+// The tabs' names read as one row: one size, that of the name that needs the smallest, and one kind of katakana. They
+// are widened only where every name has room in full width; in Japanese " 大型ｱﾄﾗｸｼｮﾝ" has none at any size that reads,
+// so the row keeps the half-width katakana that its names are written in, at the size they allow, instead of a
+// half-width name beside full-width ones, which read as squeezed. Every tab counts, open or locked, so that the names
+// keep their size and letters as tabs open. It is measured once a language, as the names are drawn every frame.
+struct TabNamesLook {
+  int size = kTabNameSize;
+  bool isWide = false;
+};
+
+std::optional<int> RowSize(bool isWide) {
+  int size = kTabNameSize;
+  for (const String& name : Define::BUILD_RESEARCH_TAB_NAMES) {
+    const std::optional<int> own = LargestWithRoom(isWide ? WidenKana(LT(name)) : LT(name));
+    if (!own) return std::nullopt;
+    size = std::min(size, *own);
   }
-  return *size;
+  return size;
+}
+
+const TabNamesLook& TabNames() {
+  static std::array<std::optional<TabNamesLook>, 2> byLanguage;
+  std::optional<TabNamesLook>& look = byLanguage[Language::Japanese() ? 1 : 0];
+  if (!look) {
+    const std::optional<int> wide = RowSize(true);
+    look = wide ? TabNamesLook{*wide, true} : TabNamesLook{RowSize(false).value_or(kLeastTabNameSize), false};
+  }
+  return *look;
+}
+
+// A box of the tab's width draws its katakana in full width where they fit it, so a row in half width is written at a
+// point.
+Element TabName(int tab) {
+  Element name = Label(Define::BUILD_RESEARCH_TAB_NAMES[tab])
+                     .Size(kTabNameWidth, kTabNameSize)
+                     .Align(TopCenter)
+                     .OffsetY(19)
+                     .Font([] { return TabNames().size; })
+                     .White()
+                     .Outline(32, 32, 32)
+                     .TextAlign(TopCenter);
+  if (TabNames().isWide) name.FitWidth();
+  return name;
 }
 
 }  // namespace
@@ -263,16 +286,7 @@ Element SubFormBuildAndResearchList::Tab(int tab) {
       .TouchMargin(0, 20, 0, 0)
       .Children({
           Sprite(R::Icon::SEB_BUILD_ICON).Frame(tbl_tabFrame[tab]).Scale(80).Size(56, 44).OffsetY(-6).ShownIf(open),
-          Label(Define::BUILD_RESEARCH_TAB_NAMES[tab])
-              .Size(kTabNameWidth, kTabNameSize)
-              .FitWidth()
-              .Align(TopCenter)
-              .OffsetY(19)
-              .Font([] { return TabNamesSize(); })
-              .White()
-              .Outline(32, 32, 32)
-              .TextAlign(TopCenter)
-              .ShownIf(open),
+          TabName(tab).ShownIf(open),
           Picture(R::Icon::IMG_ICO32X32_LOCK).Size(32, 32).Centered().HiddenIf(open),
           Sprite(R::Com::SEB_NEW_BALLOON)
               .Offset(kNewMarkAt[tab][0], kNewMarkAt[tab][1] - kNewMarkLift)

@@ -34,6 +34,7 @@
 #include "park/tables/ResearchData.h"
 #include "park/tables/SubjectData.h"
 #include "park/tables/WorkerData.h"
+#include "park/util/Define.h"
 #include "park/world/EventManager.h"
 #include "park/world/Events.h"
 #include "park/world/World.h"
@@ -694,18 +695,19 @@ struct BrowsedList : SubFormBuildAndResearchListSub {
   const String& FooterName() const { return footerName_; }
 };
 
-// A tab's name too long for its tab at the tabs' size is drawn smaller, in the letters it is written in, as wide as
-// they are at that size: the tabs are too narrow to be widened. It leaves the tab's face clear at both sides: in
-// Japanese "アトラクション" was first squeezed narrow into its tab, and then, a size smaller, ran from rim to rim. The
-// other names of the row are drawn at its size: "設備" stood larger beside it.
-TEST(BuildListTabsTest, TheTabsNamesShareTheSizeAtWhichRidesFitsUnsqueezedWithRoom) {
-  constexpr int kTabNameSize = 8, kOpeningFrames = 20;
+// The tabs' names are one row: one size, and one kind of katakana, each drawn as wide as its letters are at that size
+// and clear of its tab's rims. In Japanese " 大型ｱﾄﾗｸｼｮﾝ" has room in no size that reads in full-width katakana, so
+// the row keeps the half-width ones that its names are written in: it was drawn in them beside an "アトラクション" in
+// full width, where it read as squeezed, and "設備" once stood larger beside them both.
+TEST(BuildListTabsTest, TheTabsNamesShareOneSizeAndOneKindOfLettersUnsqueezedWithRoom) {
+  constexpr int kTabNameSize = 8, kLeastTabNameSize = 6, kOpeningFrames = 20;
   // In the game's pixels: the tab's outline and the gleam inside it, then the name's outline and two clear pixels.
   constexpr float kFaceInset = 2, kRoom = 3;
   TempPlayerFolder folder;
   Player player{{.launch = {.dataDir = folder.Path(), .language = "ja"}}};
   player.NewPark();
   player.Settle();
+  for (ResearchData& research : Data::Research) Data::Facility[research.facilityId].Find(false);  // Every tab open.
   const String tab = R::Window::ImgBuildIconBg()->GetFullName();
   for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}, PixelSize{500, 800}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
@@ -714,39 +716,46 @@ TEST(BuildListTabsTest, TheTabsNamesShareTheSizeAtWhichRidesFitsUnsqueezedWithRo
     const Ref<SubFormBuildAndResearchListSub> list = New<SubFormBuildAndResearchListSub>();
     FormManager::GetInstance().Push(list);
     player.Frames(kOpeningFrames);
-    const String rides = WidenKana(LT(u"ｱﾄﾗｸｼｮﾝ")), facilities = LT(u"設備");
-    std::optional<DrawnBox> ridesName, facilitiesName;
+    constexpr int kTabs = Define::BUILD_RESEARCH_TAB_NAMES.Length();
+    std::vector<std::optional<DrawnBox>> names(kTabs);
     std::vector<RectangleF> tabs;
     const auto observer = drawnBoxObserver;
     const ScopeGuard restore([&] { drawnBoxObserver = observer; });
     drawnBoxObserver = [&](const DrawnBox& drawn) {
       if (drawn.kind == DrawnBox::Kind::Picture && drawn.name == tab) tabs.push_back(drawn.box);
       if (drawn.kind != DrawnBox::Kind::Text) return;
-      if (drawn.name == rides || drawn.name == LT(u"ｱﾄﾗｸｼｮﾝ")) ridesName = drawn;
-      if (drawn.name == facilities) facilitiesName = drawn;
+      for (int at = 0; at < kTabs; ++at) {
+        const String written = LT(Define::BUILD_RESEARCH_TAB_NAMES[at]);
+        if (drawn.name == written || drawn.name == WidenKana(written)) names[at] = drawn;
+      }
     };
     player.Frames(1);
     drawnBoxObserver = observer;
-    ASSERT_TRUE(ridesName) << "the rides' tab has no name";
-    ASSERT_TRUE(facilitiesName) << "the facilities' tab has no name";
-    EXPECT_EQ(ridesName->name, rides) << "the rides' tab is named in half-width letters";
-    EXPECT_NEAR(facilitiesName->box.Height(), ridesName->box.Height(), 0.5f)
-        << "the names of one row of tabs are drawn at different sizes";
-    const RectangleF& name = ridesName->box;
-    const int drawnSize = static_cast<int>(std::lround(name.Height() / zoom));
-    EXPECT_LT(drawnSize, kTabNameSize);
-    Font font;
-    font.SetSize(drawnSize);
-    EXPECT_GE(name.Width(), (font.StringWidthF(nullptr, rides) - 0.5f) * zoom) << "the name is squeezed";
-    const float middle = (name.left + name.right) / 2;
-    const auto under = std::ranges::find_if(tabs, [&](const RectangleF& box) {
-      return box.left <= middle && middle < box.right && box.top <= name.top && name.bottom <= box.bottom;
-    });
-    ASSERT_NE(under, tabs.end()) << "no tab under the rides' name";
-    constexpr float kRounding = 0.5f;
-    EXPECT_GE(name.left, under->left + (kFaceInset + kRoom) * zoom - kRounding) << "the name meets the tab's left rim";
-    EXPECT_LE(name.right, under->right - (kFaceInset + kRoom) * zoom + kRounding)
-        << "the name meets the tab's right rim";
+    for (int at = 0; at < kTabs; ++at) {
+      const String written = LT(Define::BUILD_RESEARCH_TAB_NAMES[at]);
+      SCOPED_TRACE(written.ToUtf8());
+      ASSERT_TRUE(names[at]) << "the tab has no name";
+      const DrawnBox& drawn = *names[at];
+      EXPECT_EQ(drawn.name, written) << "the tabs' names are not all in the half-width letters they are written in";
+      EXPECT_NEAR(drawn.box.Height(), names[0]->box.Height(), 0.5f)
+          << "the names of one row of tabs are drawn at different sizes";
+      const RectangleF& name = drawn.box;
+      const int drawnSize = static_cast<int>(std::lround(name.Height() / zoom));
+      EXPECT_LT(drawnSize, kTabNameSize);
+      EXPECT_GT(drawnSize, kLeastTabNameSize) << "the half-width names are drawn smaller than they have room for";
+      Font font;
+      font.SetSize(drawnSize);
+      EXPECT_GE(name.Width(), (font.StringWidthF(nullptr, drawn.name) - 0.5f) * zoom) << "the name is squeezed";
+      const float middle = (name.left + name.right) / 2;
+      const auto under = std::ranges::find_if(tabs, [&](const RectangleF& box) {
+        return box.left <= middle && middle < box.right && box.top <= name.top && name.bottom <= box.bottom;
+      });
+      ASSERT_NE(under, tabs.end()) << "no tab under the name";
+      constexpr float kRounding = 0.5f;
+      EXPECT_GE(name.left, under->left + (kFaceInset + kRoom) * zoom - kRounding) << "the name meets the tab's left rim";
+      EXPECT_LE(name.right, under->right - (kFaceInset + kRoom) * zoom + kRounding)
+          << "the name meets the tab's right rim";
+    }
     FormManager::GetInstance().RemoveForm(*list);
     player.Frames(2);
   }
