@@ -37,6 +37,7 @@
 #include "park/systems/BalanceRecordManager.h"
 #include "park/systems/ButtonSystem.h"
 #include "park/systems/ParkSystem.h"
+#include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/ChipGroupData.h"
 #include "park/tables/Data.h"
@@ -52,6 +53,8 @@
 #include "park/util/LocationUtil.h"
 #include "park/world/Camera.h"
 #include "park/world/Direction.h"
+#include "park/world/EntityFactory.h"
+#include "park/world/EntityTask.h"
 #include "park/world/Map.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -3059,6 +3062,10 @@ TEST_F(RealMouseTest, AQuestionAnsweredByAClickLeavesNoHandOnTheMap) {
   WaitFor("the guide's word on a park with no ride", [] { return IsOnTop("Talk"); });
   ReadTheGuide();
   ASSERT_FALSE(CursorMarks::Drawn().pointed) << "the clicks that read the guide left a hand on the map";
+  // An arrow puts the cursor on a cell, which a hand points out at the keys.
+  Key("Left");
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  ASSERT_TRUE(CursorMarks::Drawn().pointed) << "the arrow moved a cursor that nothing points out";
 
   // The question holds the game's frame until it is answered, so the hand clicks its first, safe answer beside it.
   std::atomic<bool> clicked = false;
@@ -3923,6 +3930,97 @@ TEST_F(RealMouseTest, TheInventorsSceneBetweenHisTwoLinesLeavesNoBareWindowStand
       << "the park stood between the scene and his second line";
   // His balloon shows bare for the frames in which a window opens, before its content shows, only.
   EXPECT_LE(count(Shown::BareBalloon), SubFormEx::kWindowOpen);
+}
+
+// The park's play begins with its cursor in the middle of the view, where no one put it, after a building mode as at the
+// start. To the hand on the mouse its outline would be a stray mark over whatever stands there: it shows once a click
+// has put the cursor on a cell, and at the keys once an arrow has moved it; leaving a building mode or dragging the map
+// shows none.
+TEST_F(RealMouseTest, TheCursorsOutlineShowsOnceAClickOrAnArrowHasPutItOnACell) {
+  StartANewPark();
+  beforeFrame_ = [] { S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint)); };
+  const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
+  GameForm& park = GameForm::GetInstance();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  };
+  const auto outlined = [] { return CursorMarks::Drawn().framed; };
+  const auto buildAndGoBack = [&](bool byKeys) {
+    WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+    park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+    const Graphics::Point back = WaitForText(Language::LT(u"戻る"));
+    ASSERT_TRUE(outlined()) << "the building mode shows no marker";
+    if (byKeys) {
+      Key("Escape");
+    } else {
+      Click(back);
+    }
+    WaitFor("the park's play", [&] { return park.CurrentState() == GameForm::STATE_MAIN; });
+    settle();
+  };
+  Data::Event[EventData::ID_TUTORIAL_BUILD].AddExeCount(1);
+
+  buildAndGoBack(/*byKeys=*/false);
+  Shot("cursor-after-a-building-mode");
+  EXPECT_FALSE(outlined()) << "an outline stands in the middle of the view after the building mode's Back";
+  DragAPathToTheMiddle();
+  settle();
+  EXPECT_FALSE(outlined()) << "an outline stands where the drag left the cursor";
+
+  // Plain lawn offers nothing, and the click's outline is all that answers it.
+  const auto lawnNearTheMiddle = [] {
+    const Map& map = AppData::GetInstance().GetWorld().GetMap();
+    const Location middle = UnderTheMarker();
+    for (int reach = 1; reach <= kSearch; ++reach) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+          const Location cell(middle.Xi + dx, middle.Yi + dy);
+          const Entity* chip = map.GetMapChip(cell);
+          if (chip && ChipRowOf(*chip).id == Rows::Chip::kLawn && !map.ExistsBuilding(cell) &&
+              map.CellDrawnAt(MapChip::ToIsometricViewCenter(cell)) == cell)
+            return cell;
+        }
+      }
+    }
+    throw std::runtime_error("no lawn in sight");
+  };
+  Location lawn;
+  ClickInThePark([&] { return InWindow(lawn = lawnNearTheMiddle()); }, "the lawn's outline",
+                 [&] { return UnderTheMarker() == lawn && outlined(); });
+  Shot("cursor-on-a-clicked-lawn");
+
+  buildAndGoBack(/*byKeys=*/true);
+  EXPECT_FALSE(outlined()) << "an outline stands in the middle of the view after Escape left the building mode";
+  Key("Left");
+  settle();
+  EXPECT_TRUE(outlined()) << "Left moved a cursor that is not shown";
+  Shot("cursor-moved-by-an-arrow");
+}
+
+// Guests who stand on a path do not hide it from the hand: a click on them picks the path under them, as on a bare one.
+TEST_F(RealMouseTest, AClickOnGuestsStandingOnAPathPicksThePath) {
+  StartANewPark();
+  beforeFrame_ = [] { S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint)); };
+  const ScopeGuard stopHolding([this] { beforeFrame_ = nullptr; });
+  DragAPathToTheMiddle();
+  ButtonSystem& buttons = AppData::GetInstance().world_->GetSystem<ButtonSystem>();
+  const Location path = FreePathNearTheMiddle();
+  const PointF middle = MapChip::ToIsometricViewCenter(path);
+  List<Ref<Entity>> crowd;
+  for (const PointF& step : {PointF(0, 0), PointF(-6, 2), PointF(6, 2), PointF(0, 4)}) {
+    const Ref<Entity> guest = EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], middle + step);
+    guest->Require<SpriteComponent>().SetAlpha(SpriteComponent::kOpaque);
+    TasksOf(*guest).AddWait(INT32_MAX);
+    crowd.Add(guest);
+  }
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(Step());
+  Shot("guests-on-a-path");
+  ClickInThePark([&] { return InWindow(path); }, "the path's buttons under its guests", [&] {
+    return buttons.IsShowing(ButtonSystem::BUTTON_ID_PLACE) && buttons.OrderedButtons()[0].Location == path;
+  });
+  Shot("guests-on-a-picked-path");
+  EXPECT_TRUE(CursorMarks::Drawn().framed);
 }
 
 }  // namespace

@@ -21,10 +21,14 @@ namespace merrow {
 
 MainState::MainState(GameForm& form) : GameState(form), focusFrame_(R::FormEditor::IMG_EFFECT_KEY_SELECT) {}
 
-void MainState::OnInitializing() { GetCamera().SetCursorToTouchEnabled(true); }
+void MainState::OnInitializing() {
+  GetCamera().SetCursorToTouchEnabled(true);
+  cursorSeen_ = GetCamera().Cursor();
+}
 
 void MainState::Update() {
   constexpr int kLastTab = -1;
+  NoteCursorMovedByKeys();
   if (apdat_.IsPushSoftLabel(AppData::SOFT_SAVE)) {
     apdat_.PlaySe(Se::Click);
     form_.Push(New<SubFormSaveSub>());
@@ -38,6 +42,20 @@ void MainState::Update() {
   focusFrame_.Update(form_.IsTopForm());
 }
 
+void MainState::NoteCursorMovedByKeys() {
+  using Device = Canvas::InputDevices;
+  const Device device = canvas_.GetCurrentInputDevice();
+  const bool byKeys = KInput::anyKeyboard || device == Device::Keyboard || device == Device::Joystick;
+  const Point cursor = GetCamera().Cursor();
+  if (byKeys && cursor != cursorSeen_) cursorPlaced_ = true;
+  cursorSeen_ = cursor;
+}
+
+bool MainState::ShowsCursor() const {
+  const ButtonSystem* buttons = world_.GetExistingSystem<ButtonSystem>();
+  return cursorPlaced_ || (buttons && buttons->IsRowShown());
+}
+
 void MainState::UseKeys() {
   // A park that is only visited has no row of buttons.
   ButtonSystem* row = world_.GetExistingSystem<ButtonSystem>();
@@ -49,8 +67,10 @@ void MainState::UseKeys() {
   GetCamera().SetSideKeysTaken(atKeyboard && buttons.IsRowShown());
   if (!atKeyboard) return;
   if (buttons.IsRowShown()) return UseKeysOnRow();
-  if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT))
+  if (canvas_.CheckKeyPulse(Canvas::KEY_SELECT)) {
+    cursorPlaced_ = true;
     EventManager::Send(TouchCameraEvent{TouchEvent::TYPE_CLICK, GetCamera().Cursor(), /*AtMarker=*/true});
+  }
 }
 
 void MainState::UseKeysOnRow() {
@@ -92,6 +112,7 @@ void MainState::Draw(Graphics& g) {
 }
 
 void MainState::DynamicRender(Graphics& g) {
+  if (!ShowsCursor()) return;
   const bool canPlace = world_.GetSystem<ButtonSystem>().IsShowing(ButtonSystem::BUTTON_ID_PLACE);
   DrawCursorFrameInBuildingsDepth(g, canPlace ? kFrameCursorHeld : kFrameCursor);
   DrawCursor(g, {});
@@ -100,7 +121,7 @@ void MainState::DynamicRender(Graphics& g) {
 std::optional<RectangleF> MainState::MarkOnMap() const {
   // On a building's cell the outline lies among the map's pictures, covered as the building is by what stands before
   // it, and the money rising from a stall's counter stands over it as over the stall.
-  if (GetMap().GetBuilding(MapChip::ToCellLocation(GetCamera().Cursor()))) return std::nullopt;
+  if (!ShowsCursor() || GetMap().GetBuilding(MapChip::ToCellLocation(GetCamera().Cursor()))) return std::nullopt;
   return CursorFrameArea({});
 }
 
@@ -121,6 +142,7 @@ void MainState::OnTouchCamera(int type, int v, TouchEvent& e) {
     // one drawn over the ground behind it.
     case TouchEvent::TYPE_CLICK:
       cameraDown_ = false;
+      cursorPlaced_ = true;
       EventManager::Send(TouchCameraEvent{type, position});
       break;
     // A zoom moves the map under the row of buttons as a drag does.

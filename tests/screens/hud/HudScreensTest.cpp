@@ -2279,8 +2279,13 @@ TEST_F(HudScreensTest, MoneyRisesClearOfThePickedCellsOutline) {
       ASSERT_TRUE(ParkHost::Current().IsMainState()) << what;
       World& world = AppData::GetInstance().GetWorld();
       Camera& camera = world.GetCamera();
+      // The player clicks the cell in the middle of the view.
       camera.SetCursor(ViewMiddle(), false);
+      const Point middle = camera.ToScreenPosition(MapChip::ToCellLocation(camera.Cursor()));
+      const auto [x, y] = GameView::GetInstance().LocalTouchToScreen(middle.X, middle.Y);
+      player_.Tap(static_cast<float>(x), static_cast<float>(y));
       const Location picked = MapChip::ToCellLocation(camera.Cursor());
+      ASSERT_EQ(picked, MapChip::ToCellLocation(ViewMiddle())) << what << ": the click picked another cell";
       ASSERT_EQ(world.GetMap().GetBuilding(picked), nullptr) << what;
       if (onAPath) {
         ASSERT_NE(world.GetMap().BuildMapChip(Data::Chip[Rows::Chip::kSandstonePath], picked, 0, 0), nullptr) << what;

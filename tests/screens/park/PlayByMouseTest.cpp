@@ -544,7 +544,8 @@ TEST_F(PlayByMouseTest, TheOutlineRoundAChosenStallLiesBehindTheGuestsBeforeIt) 
   GetMap().BuildSinglepart(Data::Chip[Rows::Chip::kDrinksStall], *path, 0, 1, Map::BuildFlags::None);
   FinishWorks();
 
-  GetCamera().SetCursor(MapChip::ToIsometricViewCenter(*path), true);
+  ClickCell(*path);
+  ASSERT_EQ(MapChip::ToCellLocation(GetCamera().Cursor()), *path) << "the click chose another cell";
   const CursorMarks onStall = CursorMarks::Drawn();
   ASSERT_TRUE(onStall.framed);
   const float stall = static_cast<float>(Require(GetMap().GetBuilding(*path)).Require<ChipComponent>().GetDepth());
@@ -555,7 +556,8 @@ TEST_F(PlayByMouseTest, TheOutlineRoundAChosenStallLiesBehindTheGuestsBeforeIt) 
         << "the outline crosses a guest in front of the stall, on " << before.ToString();
   }
 
-  GetCamera().SetCursor(MapChip::ToIsometricViewCenter(*lawn), true);
+  ClickCell(*lawn);
+  ASSERT_EQ(MapChip::ToCellLocation(GetCamera().Cursor()), *lawn) << "the click chose another cell";
   const CursorMarks onLawn = CursorMarks::Drawn();
   EXPECT_TRUE(onLawn.framed);
   EXPECT_EQ(onLawn.frameLayer, CursorMarks::kLayerOverTheMap);
