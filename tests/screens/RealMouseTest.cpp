@@ -181,8 +181,10 @@ class RealMouseTest : public testing::Test {
 
   // The window that the game opens in.
   virtual PixelSize WindowToOpen() const { return WindowSize(); }
-  void Start() {
-    LaunchOptions{.dataDir = folder_.Path().string(), .language = Setting("REAL_MOUSE_LANG", "en")}.Apply();
+  // In the road's language, or given an empty one, in what a plain start chooses: the player's own choice first.
+  void Start(std::optional<std::string> language = {}) {
+    LaunchOptions{.dataDir = folder_.Path().string(), .language = language.value_or(Setting("REAL_MOUSE_LANG", "en"))}
+        .Apply();
     game_ = New<Main>();
     Platform::Current().Launch(*game_);
   }
@@ -1311,8 +1313,23 @@ TEST_F(RealMouseTest, TheCloseButtonAsksOnceAtOnceWhateverTheParkHasJustDoneOrIs
 }
 
 // The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
-// ends the game when it is clicked.
+// ends the game when it is clicked. The park saved before goes on whole in the new language at the next start.
 TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestart) {
+  StartANewPark();
+  // A name that no new park has.
+  AppData::GetInstance().save_->strs[SAVES_NAME] = u"Thistle Hill";
+  Click(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  WaitForText(Language::LT(u"セーブできました！"));
+  const AppData& saved = AppData::GetInstance();
+  const String name = saved.save_->strs[SAVES_NAME];
+  const int season = saved.GetSeason(), time = saved.GetTime();
+  const auto hasTeacups = [](const AppData& park) {
+    return park.GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups) != nullptr;
+  };
+  const bool teacups = hasTeacups(saved);
+  Stop();
+  Start();
+
   // It stands on its middle, 20 view units in from the corner, and is 28 wide: a click near its upper left corner
   // takes it.
   constexpr float kMiddle = 20 * 2, kAside = 12 * 2;  // In window pixels.
@@ -1338,6 +1355,21 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
   for (int frames = 0; !ended && Step();)
     ASSERT_LT(++frames, 600) << "the restart notice did not end the game on " << TopForm();
   EXPECT_TRUE(Language::Japanese());
+
+  Stop();
+  Start(/*language=*/"");
+  ASSERT_TRUE(Language::Japanese()) << "the choice did not outlast the restart";
+  Click(u"スタート");
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(WaitForText(name));
+  Click(WaitForText(u"続きから"));
+  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
+  const AppData& continued = AppData::GetInstance();
+  EXPECT_EQ(continued.save_->strs[SAVES_NAME], name);
+  EXPECT_EQ(continued.GetSeason(), season);
+  EXPECT_NEAR(continued.GetTime(), time, AppData::kSecondsPerHour);
+  EXPECT_EQ(hasTeacups(continued), teacups);
+  Shot("continued-in-japanese");
 }
 
 // After another program's window has taken the keyboard and closed, the game's window is still in front of the player,
