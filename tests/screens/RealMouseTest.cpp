@@ -743,6 +743,14 @@ class RealMouseTest : public testing::Test {
     const editor::Rect cell = list->CellRect(row);
     return InWindow(cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
   }
+  // The arrow that turns a window on to its next page, which presses as it goes down or as it comes up.
+  Graphics::Point PageArrow(const SubFormEx& window) {
+    const int value = Key::TouchValue(window.keyIdPageRight_);
+    for (const Key::STATE state : {Key::STATE::KEYPRESS, Key::STATE::KEYCLICK}) {
+      if (GameView::GetInstance().GetComponent(Ordinal(state), value)) return Button(Ordinal(state), value);
+    }
+    throw std::runtime_error("no page arrow on " + TopForm());
+  }
   // Where a cell of the map lies in the window.
   static Graphics::Point InWindow(const Location& cell) {
     const Point at = AppData::GetInstance().GetWorld().GetCamera().ToScreenPosition(cell);
@@ -2834,7 +2842,7 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
 // Escape on a window that the menu opened does what the window's Back does, and goes no further: the one press closes
 // that window alone, and asks nothing. The menu's own Save and its Records list go back to the menu. A screen that an
 // entry of the menu opened takes the menu with it as it closes, as the menu's rule is, so Back and Escape alike bring
-// the park back.
+// the park back, also once the mouse has turned the window's page with its arrow.
 TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
   StartANewPark();
   const String menuLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]);
@@ -2842,6 +2850,11 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
   const String backLabel = Language::TranslateSoftLabel(u"戻る");
   const String info = InTheMenu(u"Info", u"情報"), system = InTheMenu(u"System", u"システム");
   const String records = InTheMenu(u"Records", u"記録");
+  const String people = InTheMenu(u"People", u"ひと");
+  // A new park has these entries still locked.
+  for (const int entry : {Rows::Menu::kWishList, Rows::Menu::kCustomerList, Rows::Menu::kMailBox}) {
+    Data::Menu[entry].Find(false);
+  }
   const auto settle = [&] {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
   };
@@ -2858,12 +2871,24 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       {"Records", {info, records}, "SubMenu", true},
       {"Company, from Records", {info, records, InTheMenu(u"Company", u"会社情報")}, "Company", false},
       {"Today's Park", {info, InTheMenu(u"Today's Park", u"本日のパーク情報")}, "TodaysInfo", false},
+      {"Mail", {info, InTheMenu(u"Mail", u"お便り")}, "Mail", false},
+      {"Wishes & Feed", {people, InTheMenu(u"Wishes & Feed", u"要望・SNS")}, "SNS", false},
+      {"Guests", {people, InTheMenu(u"Guests", u"ゲスト一覧")}, "Customer", false},
       {"Settings", {system, InTheMenu(u"Settings", u"設定")}, "Setting", false},
       {"How to Play", {system, InTheMenu(u"How to Play", u"遊び方")}, "Manual", false},
   };
+  const auto backToThePark = [&] {
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+  };
+  enum class Way { Back, Escape, EscapeAfterATurnedPage };
+  const char* const wayNames[] = {", Back", ", Escape", ", page turned by the mouse, Escape"};
   for (const auto& [name, clicks, form, menuStays] : windows) {
-    for (const bool byEscape : {false, true}) {
-      SCOPED_TRACE(std::string(name) + (byEscape ? ", Escape" : ", Back"));
+    for (const Way way : {Way::Back, Way::Escape, Way::EscapeAfterATurnedPage}) {
+      const bool byEscape = way != Way::Back;
+      SCOPED_TRACE(std::string(name) + wayNames[Ordinal(way)]);
       S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
       Click(menuLabel);
       WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
@@ -2873,9 +2898,25 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       }
       WaitFor(name, [form] { return IsOnTop(form); });
       settle();
-      if (byEscape) Shot("escape-on-" + FileName(name));
+      if (way == Way::EscapeAfterATurnedPage) {
+        const Ref<SubFormEx> window = As<SubFormEx>(FormManager::GetInstance().GetTopForm());
+        if (!window || window->maxPage_ < 2) {
+          backToThePark();
+          continue;
+        }
+        Click(PageArrow(*window));
+        settle();
+        ASSERT_EQ(window->pageNum_, 1) << "the arrow did not turn the page";
+        ASSERT_TRUE(IsOnTop(form)) << "on " << TopForm();
+        Shot("escape-after-a-page-on-" + FileName(name));
+      } else if (byEscape) {
+        Shot("escape-on-" + FileName(name));
+      }
       AnswerIfHeld answer;
-      if (byEscape) {
+      if (way == Way::EscapeAfterATurnedPage) {
+        // As the keyboard sends it to the window that has the focus, after the mouse.
+        Do("windowfocus --sync %1 key Escape");
+      } else if (byEscape) {
         Key("Escape");
       } else {
         Click(backLabel);
@@ -2887,10 +2928,7 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       if (!menuStays) {
         EXPECT_TRUE(IsInPark()) << "on " << TopForm();
       }
-      while (!IsInPark()) {
-        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
-        settle();
-      }
+      backToThePark();
     }
   }
 }
