@@ -184,8 +184,10 @@ class RealMouseTest : public testing::Test {
 
   // The window that the game opens in.
   virtual PixelSize WindowToOpen() const { return WindowSize(); }
-  void Start() {
-    LaunchOptions{.dataDir = folder_.Path().string(), .language = Setting("REAL_MOUSE_LANG", "en")}.Apply();
+  // In the road's language, or given an empty one, in what a plain start chooses: the player's own choice first.
+  void Start(std::optional<std::string> language = {}) {
+    LaunchOptions{.dataDir = folder_.Path().string(), .language = language.value_or(Setting("REAL_MOUSE_LANG", "en"))}
+        .Apply();
     game_ = New<Main>();
     Platform::Current().Launch(*game_);
   }
@@ -743,6 +745,14 @@ class RealMouseTest : public testing::Test {
     });
     const editor::Rect cell = list->CellRect(row);
     return InWindow(cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
+  }
+  // The arrow that turns a window on to its next page, which presses as it goes down or as it comes up.
+  Graphics::Point PageArrow(const SubFormEx& window) {
+    const int value = Key::TouchValue(window.keyIdPageRight_);
+    for (const Key::STATE state : {Key::STATE::KEYPRESS, Key::STATE::KEYCLICK}) {
+      if (GameView::GetInstance().GetComponent(Ordinal(state), value)) return Button(Ordinal(state), value);
+    }
+    throw std::runtime_error("no page arrow on " + TopForm());
   }
   // Where a cell of the map lies in the window.
   static Graphics::Point InWindow(const Location& cell) {
@@ -1314,8 +1324,23 @@ TEST_F(RealMouseTest, TheCloseButtonAsksOnceAtOnceWhateverTheParkHasJustDoneOrIs
 }
 
 // The title's corner button leads to the language list; another language asks for a restart, and the toast that asks
-// ends the game when it is clicked.
+// ends the game when it is clicked. The park saved before goes on whole in the new language at the next start.
 TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestart) {
+  StartANewPark();
+  // A name that no new park has.
+  AppData::GetInstance().save_->strs[SAVES_NAME] = u"Thistle Hill";
+  Click(Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_SAVE]));
+  WaitForText(Language::LT(u"セーブできました！"));
+  const AppData& saved = AppData::GetInstance();
+  const String name = saved.save_->strs[SAVES_NAME];
+  const int season = saved.GetSeason(), time = saved.GetTime();
+  const auto hasTeacups = [](const AppData& park) {
+    return park.GetWorld().GetSystem<AttractionSystem>().TryFindByChipDataId(Rows::Chip::kTeacups) != nullptr;
+  };
+  const bool teacups = hasTeacups(saved);
+  Stop();
+  Start();
+
   // It stands on its middle, 20 view units in from the corner, and is 28 wide: a click near its upper left corner
   // takes it.
   constexpr float kMiddle = 20 * 2, kAside = 12 * 2;  // In window pixels.
@@ -1341,6 +1366,21 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
   for (int frames = 0; !ended && Step();)
     ASSERT_LT(++frames, 600) << "the restart notice did not end the game on " << TopForm();
   EXPECT_TRUE(Language::Japanese());
+
+  Stop();
+  Start(/*language=*/"");
+  ASSERT_TRUE(Language::Japanese()) << "the choice did not outlast the restart";
+  Click(u"スタート");
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(WaitForText(name));
+  Click(WaitForText(u"続きから"));
+  WaitFor("the park", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsInPark(); });
+  const AppData& continued = AppData::GetInstance();
+  EXPECT_EQ(continued.save_->strs[SAVES_NAME], name);
+  EXPECT_EQ(continued.GetSeason(), season);
+  EXPECT_NEAR(continued.GetTime(), time, AppData::kSecondsPerHour);
+  EXPECT_EQ(hasTeacups(continued), teacups);
+  Shot("continued-in-japanese");
 }
 
 // After another program's window has taken the keyboard and closed, the game's window is still in front of the player,
@@ -2805,7 +2845,7 @@ TEST_F(RealMouseTest, EscapeLetsGoOfAChosenCellBeforeItAsksToQuit) {
 // Escape on a window that the menu opened does what the window's Back does, and goes no further: the one press closes
 // that window alone, and asks nothing. The menu's own Save and its Records list go back to the menu. A screen that an
 // entry of the menu opened takes the menu with it as it closes, as the menu's rule is, so Back and Escape alike bring
-// the park back.
+// the park back, also once the mouse has turned the window's page with its arrow.
 TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
   StartANewPark();
   const String menuLabel = Language::TranslateSoftLabel(AppData::softLabels[AppData::SOFT_MENU]);
@@ -2813,6 +2853,11 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
   const String backLabel = Language::TranslateSoftLabel(u"戻る");
   const String info = InTheMenu(u"Info", u"情報"), system = InTheMenu(u"System", u"システム");
   const String records = InTheMenu(u"Records", u"記録");
+  const String people = InTheMenu(u"People", u"ひと");
+  // A new park has these entries still locked.
+  for (const int entry : {Rows::Menu::kWishList, Rows::Menu::kCustomerList, Rows::Menu::kMailBox}) {
+    Data::Menu[entry].Find(false);
+  }
   const auto settle = [&] {
     for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
   };
@@ -2829,12 +2874,24 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       {"Records", {info, records}, "SubMenu", true},
       {"Company, from Records", {info, records, InTheMenu(u"Company", u"会社情報")}, "Company", false},
       {"Today's Park", {info, InTheMenu(u"Today's Park", u"本日のパーク情報")}, "TodaysInfo", false},
+      {"Mail", {info, InTheMenu(u"Mail", u"お便り")}, "Mail", false},
+      {"Wishes & Feed", {people, InTheMenu(u"Wishes & Feed", u"要望・SNS")}, "SNS", false},
+      {"Guests", {people, InTheMenu(u"Guests", u"ゲスト一覧")}, "Customer", false},
       {"Settings", {system, InTheMenu(u"Settings", u"設定")}, "Setting", false},
       {"How to Play", {system, InTheMenu(u"How to Play", u"遊び方")}, "Manual", false},
   };
+  const auto backToThePark = [&] {
+    while (!IsInPark()) {
+      FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
+      settle();
+    }
+  };
+  enum class Way { Back, Escape, EscapeAfterATurnedPage };
+  const char* const wayNames[] = {", Back", ", Escape", ", page turned by the mouse, Escape"};
   for (const auto& [name, clicks, form, menuStays] : windows) {
-    for (const bool byEscape : {false, true}) {
-      SCOPED_TRACE(std::string(name) + (byEscape ? ", Escape" : ", Back"));
+    for (const Way way : {Way::Back, Way::Escape, Way::EscapeAfterATurnedPage}) {
+      const bool byEscape = way != Way::Back;
+      SCOPED_TRACE(std::string(name) + wayNames[Ordinal(way)]);
       S::SetTime(std::min(AppData::GetInstance().GetTime(), kBeforeTheHint));
       Click(menuLabel);
       WaitFor("the menu", [] { return IsOnTop("SubFormMenu"); });
@@ -2844,9 +2901,25 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       }
       WaitFor(name, [form] { return IsOnTop(form); });
       settle();
-      if (byEscape) Shot("escape-on-" + FileName(name));
+      if (way == Way::EscapeAfterATurnedPage) {
+        const Ref<SubFormEx> window = As<SubFormEx>(FormManager::GetInstance().GetTopForm());
+        if (!window || window->maxPage_ < 2) {
+          backToThePark();
+          continue;
+        }
+        Click(PageArrow(*window));
+        settle();
+        ASSERT_EQ(window->pageNum_, 1) << "the arrow did not turn the page";
+        ASSERT_TRUE(IsOnTop(form)) << "on " << TopForm();
+        Shot("escape-after-a-page-on-" + FileName(name));
+      } else if (byEscape) {
+        Shot("escape-on-" + FileName(name));
+      }
       AnswerIfHeld answer;
-      if (byEscape) {
+      if (way == Way::EscapeAfterATurnedPage) {
+        // As the keyboard sends it to the window that has the focus, after the mouse.
+        Do("windowfocus --sync %1 key Escape");
+      } else if (byEscape) {
         Key("Escape");
       } else {
         Click(backLabel);
@@ -2858,10 +2931,7 @@ TEST_F(RealMouseTest, EscapeOnEachWindowThatTheMenuOpensDoesWhatItsBackDoes) {
       if (!menuStays) {
         EXPECT_TRUE(IsInPark()) << "on " << TopForm();
       }
-      while (!IsInPark()) {
-        FormManager::GetInstance().Pop(FormManager::GetInstance().GetTopForm());
-        settle();
-      }
+      backToThePark();
     }
   }
 }
