@@ -173,9 +173,10 @@ class SlotPlayer {
     return u"(nothing)";
   }
 
-  enum class Outcome { Park, Offer, Failure, NameScreen };
+  enum class Outcome { Park, Offer, Failure, BothFailed, NameScreen };
   static const char* NameOf(Outcome outcome) {
-    constexpr const char* kNames[] = {"the park", "the previous save", "the failure", "the park-name screen"};
+    constexpr const char* kNames[] = {"the park", "the previous save", "the failure", "the failure of both saves",
+                                      "the park-name screen"};
     return kNames[static_cast<int>(outcome)];
   }
 
@@ -206,6 +207,7 @@ class SlotPlayer {
       if (FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_) outcome = Outcome::Park;
       if (player_.Sees(u"Go back to")) outcome = Outcome::Offer;
       if (player_.Sees(u"Sorry, this park")) outcome = Outcome::Failure;
+      if (player_.Sees(u"Sorry, neither this park")) outcome = Outcome::BothFailed;
       if (IsOn("GameStart")) outcome = Outcome::NameScreen;
       return outcome.has_value();
     });
@@ -256,8 +258,8 @@ class SlotRecoveryTest : public testing::TestWithParam<Row> {};
 // The table of outcomes: the slot's page shows the park's name whenever its park reads, and once both system saves are
 // lost, the park's own name, time and money. A park that does not read shows as a damaged save, whatever a system save
 // remembers, and only a slot that holds nothing and is remembered by neither is empty. Continue opens a park that reads; else a backup that reads is offered, No
-// changes nothing and Yes opens it, with the damaged park set aside; else the load fails. An empty slot goes to the
-// park's name.
+// changes nothing and Yes opens it, with the damaged park set aside; else the load fails, and a backup that is there but
+// does not read is named in the failure. An empty slot goes to the park's name.
 TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAnswer) {
   const Row row = GetParam();
   const DamagedFolder folder(row.park, row.backup, row.system, row.systemBackup);
@@ -281,6 +283,7 @@ TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAn
   const Outcome expected = !remembered && !anything     ? Outcome::NameScreen
                            : row.park == Damage::Good   ? Outcome::Park
                            : row.backup == Damage::Good ? Outcome::Offer
+                           : HoldsSomething(row.backup) ? Outcome::BothFailed
                                                         : Outcome::Failure;
   const Outcome outcome = player.Continue();
   EXPECT_STREQ(SlotPlayer::NameOf(outcome), SlotPlayer::NameOf(expected));
