@@ -2,6 +2,7 @@
 
 #include "framework/data/StreamUtil.h"
 #include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/util/StreamUtil2.h"
 
@@ -9,7 +10,7 @@ namespace merrow {
 
 void ActionRecord::Serialize(OutputStream& stream) const { StreamUtil::WriteInt(stream, ChipDataId); }
 
-void ActionRecord::Deserialize(InputStream& stream) { ChipDataId = StreamUtil::ReadInt(stream); }
+void ActionRecord::Deserialize(InputStream& stream) { ChipDataId = StreamUtil2::ReadRowId(stream, Data::Chip); }
 
 void ActionRecorder::AddRecord(const ChipData& chipData) {
   const FacilityData* facility = chipData.GetFacilityData();

@@ -12,6 +12,7 @@
 #include "park/state/ParkHost.h"
 #include "park/tables/BalloonData.h"
 #include "park/tables/Data.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/Camera.h"
 #include "park/world/ScopedDrawing.h"
 #include "park/world/Time.h"
@@ -118,6 +119,9 @@ void BalloonComponent::DrawFukidashi(Graphics& g, const BalloonData& balloonData
 
 void BalloonComponent::Serialize(OutputStream& stream) const { WriteFields(stream, balloonDataId_, frame_, delay_); }
 
-void BalloonComponent::Deserialize(InputStream& stream) { ReadFields(stream, balloonDataId_, frame_, delay_); }
+void BalloonComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, balloonDataId_, frame_, delay_);
+  StreamUtil2::CheckRowIdOrNone(balloonDataId_, Data::Balloon);
+}
 
 }  // namespace merrow

@@ -11,6 +11,7 @@
 #include "park/components/VehicleComponent.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/Data.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/Direction.h"
 #include "park/world/MapChip.h"
 
@@ -98,6 +99,9 @@ void CharacterComponent::UpdateDir() {
 
 void CharacterComponent::Serialize(OutputStream& stream) const { WriteFields(stream, charaDataId_, updateDirection_); }
 
-void CharacterComponent::Deserialize(InputStream& stream) { ReadFields(stream, charaDataId_, updateDirection_); }
+void CharacterComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, charaDataId_, updateDirection_);
+  StreamUtil2::CheckRowId(charaDataId_, Data::Chara);
+}
 
 }  // namespace merrow

@@ -27,11 +27,15 @@
 #include "park/tables/BalloonData.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
+#include "park/tables/Data.h"
+#include "park/tables/GoodsData.h"
+#include "park/tables/VehicleData.h"
 #include "park/tables/VipData.h"
 #include "park/util/DebugOption.h"
 #include "park/util/Define.h"
 #include "park/util/Extensions.h"
 #include "park/util/Random.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/Entity.h"
 #include "park/world/EntityTask.h"
 #include "park/world/EventManager.h"
@@ -260,6 +264,10 @@ void CustomerComponent::Deserialize(InputStream& stream) {
   statuses_ = StreamUtil::ReadObject<StatusCollection>(stream);
   ReadFields(stream, flag_, vehicleDataId_, attractionChipDataId_, goodsDataId_, stayingChipDataId_, lastChipDataId_,
              targetBuild_, returnReason_);
+  StreamUtil2::CheckRowIdOrNone(vehicleDataId_, Data::Vehicle);
+  StreamUtil2::CheckRowIdOrNone(goodsDataId_, Data::Goods);
+  for (const int chip : {attractionChipDataId_, stayingChipDataId_, lastChipDataId_})
+    StreamUtil2::CheckRowIdOrNone(chip, Data::Chip);
 }
 
 }  // namespace merrow

@@ -3,7 +3,9 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Seb.h"
 #include "park/components/SavedFields.h"
+#include "park/state/Res.h"
 #include "park/state/ResourcePackage.h"
+#include "park/world/WorldStorage.h"
 
 namespace merrow {
 
@@ -28,6 +30,7 @@ void SpriteComponent::Serialize(OutputStream& stream) const {
 
 void SpriteComponent::Deserialize(InputStream& stream) {
   ReadFields(stream, resId_, sebId_, frame_, layer_, alpha_, addOne_, anchor_);
+  storage::CheckSaved(R::Res::CanHaveSheet(resId_, sebId_), "sprite's sheet");
 }
 
 }  // namespace merrow

@@ -4,6 +4,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/VipData.h"
+#include "park/util/StreamUtil2.h"
 
 namespace merrow {
 
@@ -16,6 +17,10 @@ ChipData* VipComponent::TargetChipData() const { return Data::Chip.Find(targetCh
 
 void VipComponent::Serialize(OutputStream& stream) const { WriteFields(stream, vipDataId_, targetChipDataId_); }
 
-void VipComponent::Deserialize(InputStream& stream) { ReadFields(stream, vipDataId_, targetChipDataId_); }
+void VipComponent::Deserialize(InputStream& stream) {
+  ReadFields(stream, vipDataId_, targetChipDataId_);
+  StreamUtil2::CheckRowId(vipDataId_, Data::Vip);
+  StreamUtil2::CheckRowId(targetChipDataId_, Data::Chip);
+}
 
 }  // namespace merrow

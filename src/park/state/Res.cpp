@@ -66,6 +66,12 @@ void Res::Init() {
 
 void Res::Dispose() { geometry = {}; }
 
+bool Res::CanHaveSheet(int resId, int sebId) {
+  if (!IsWithin(resId, ALL_SIZE)) return false;
+  const List<SheetGeometry>& sheets = geometry[Fold(resId)];
+  return sheets.IsEmpty() || IsWithin(sebId, sheets.Count());
+}
+
 int Res::GetMaxFrame(int resId, int sebId) {
   const SheetGeometry* sheet = FindSheet(resId, sebId);
   return sheet ? sheet->frames : 0;

@@ -183,6 +183,8 @@ class Res {
 
   // These never fail: what is unknown has no frames and the empty sprite. A seasonal package answers as its base.
   static int GetMaxFrame(int resId, int sebId);
+  // Whether the package exists and, when it was loaded at the last Init, has the sheet.
+  static bool CanHaveSheet(int resId, int sebId);
   static const Sprite& GetSprite(int resId, int sebId, int frame, int layer);
 
   // The base package or one of its seasons, but not its night.

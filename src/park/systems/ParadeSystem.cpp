@@ -231,7 +231,7 @@ void ParadeSystem::ParadeElementCommand::Serialize(OutputStream& stream) const {
 }
 
 void ParadeSystem::ParadeElementCommand::Deserialize(InputStream& stream) {
-  ParadeElementDataId = StreamUtil::ReadInt(stream);
+  ParadeElementDataId = StreamUtil2::ReadRowId(stream, Data::ParadeElement);
   Position = StreamUtil::ReadObject<PointF>(stream);
 }
 

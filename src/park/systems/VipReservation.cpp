@@ -5,6 +5,7 @@
 #include "park/tables/ChipData.h"
 #include "park/tables/Data.h"
 #include "park/tables/VipData.h"
+#include "park/util/StreamUtil2.h"
 
 namespace merrow {
 
@@ -27,6 +28,10 @@ void VipReservation::Serialize(OutputStream& stream) const {
   WriteFields(stream, vipDataId_, targetChipDataId_, season_);
 }
 
-void VipReservation::Deserialize(InputStream& stream) { ReadFields(stream, vipDataId_, targetChipDataId_, season_); }
+void VipReservation::Deserialize(InputStream& stream) {
+  ReadFields(stream, vipDataId_, targetChipDataId_, season_);
+  StreamUtil2::CheckRowId(vipDataId_, Data::Vip);
+  StreamUtil2::CheckRowId(targetChipDataId_, Data::Chip);
+}
 
 }  // namespace merrow

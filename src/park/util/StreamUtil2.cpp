@@ -149,4 +149,15 @@ void StreamUtil2::CheckRowId(int id, const DataTableBase& table) {
   if (!table.Find(id)) throw ArgumentOutOfRangeException(Concat(u"StreamUtil2.ReadRowId : no row ", id));
 }
 
+int StreamUtil2::ReadRowIdOrNone(InputStream& stream, const DataTableBase& table) {
+  const int id = StreamUtil::ReadInt(stream);
+  CheckRowIdOrNone(id, table);
+  return id;
+}
+
+void StreamUtil2::CheckRowIdOrNone(int id, const DataTableBase& table) {
+  constexpr int kNoRow = -1;
+  if (id != kNoRow) CheckRowId(id, table);
+}
+
 }  // namespace merrow

@@ -159,6 +159,9 @@ class StreamUtil2 {
   // as a damaged save does, rather than the first frame that looks the row up.
   static int ReadRowId(InputStream& stream, const DataTableBase& table);
   static void CheckRowId(int id, const DataTableBase& table);
+  // The same for an id that is -1 where there is no row to name.
+  static int ReadRowIdOrNone(InputStream& stream, const DataTableBase& table);
+  static void CheckRowIdOrNone(int id, const DataTableBase& table);
 
   // A count and the elements, with no presence byte. The list grows only as elements arrive, so a damaged count runs
   // into the end of the stream before it costs any memory.

@@ -4,6 +4,7 @@
 #include "park/systems/AreaSystem.h"
 #include "park/tables/AreaData.h"
 #include "park/tables/Data.h"
+#include "park/util/StreamUtil2.h"
 #include "park/world/AreaId.h"
 #include "park/world/World.h"
 
@@ -37,7 +38,7 @@ void InfraConstruction::Serialize(OutputStream& stream) const {
 
 void InfraConstruction::Deserialize(InputStream& stream) {
   ConstructionBase::Deserialize(stream);
-  areaDataId_ = StreamUtil::ReadInt(stream);
+  areaDataId_ = StreamUtil2::ReadRowId(stream, Data::Area);
 }
 
 }  // namespace merrow

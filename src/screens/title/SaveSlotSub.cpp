@@ -21,6 +21,7 @@ namespace merrow {
 namespace {
 
 constexpr int kBackupOfferText = 1;
+constexpr int kNeitherLoadsText = 2;
 
 void Tell(const String& message) { SubFormDialogSub::Show(message, nullptr, /*blur=*/false); }
 void Tell(int dialogId) { Tell(DialogData::Get(dialogId)); }
@@ -156,7 +157,12 @@ void SaveSlotSub::LoadGame(const Bytes& data) {
 
 void SaveSlotSub::ReportLoadFailure(bool isRetry) {
   const SlotRecords records(currentSaveSlot_);
-  if (isRetry || !records.HasOtherBackup()) return Tell(DialogData::LoadGameFailed);
+  if (isRetry || !records.HasOtherBackup()) {
+    // A previous save that has just failed as well, that does not read, or that is the same park again, is no way back,
+    // and the player is told that it failed too.
+    const bool backupFailed = isRetry || records.HoldsBackup();
+    return Tell(DialogData::Get(DialogData::LoadGameFailed, backupFailed ? kNeitherLoadsText : 0));
+  }
 
   // The slot's line, and the quit question that tells from when Continue starts, then name the save that came back,
   // and no longer the damaged one.

@@ -14,6 +14,8 @@ Bytes SlotRecords::ReadPark() const { return RecordStore::ReadRecord(RS_SYSTEM, 
 
 bool SlotRecords::ParkIsWhole() const { return SavedRecord::Read(parkId_).IsWhole(); }
 
+bool SlotRecords::HoldsBackup() const { return SavedRecord::Read(backupId_).HoldsAnything(); }
+
 bool SlotRecords::HasOtherBackup() const {
   const SavedRecord park = SavedRecord::Read(parkId_);
   const SavedRecord backup = SavedRecord::Read(backupId_);

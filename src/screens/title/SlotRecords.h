@@ -13,6 +13,8 @@ class SlotRecords {
   Bytes ReadPark() const;
   // Whether the last save reads whole: neither empty, nor cut short, changed or replaced by something else.
   bool ParkIsWhole() const;
+  // Whether anything stands at the backup's name, whole or damaged.
+  bool HoldsBackup() const;
   // Whether there is a backup, which reads as a park and is not just the same again.
   bool HasOtherBackup() const;
   // The two change places, but one that is empty or damaged overwrites nothing; a damaged park is set aside.

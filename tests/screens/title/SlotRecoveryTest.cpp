@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Rows.h"
@@ -13,12 +16,20 @@
 #include "framework/data/PlayerPrefs.h"
 #include "framework/data/RecordStore.h"
 #include "park/components/CourseComponent.h"
+#include "park/components/CustomerComponent.h"
+#include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
+#include "park/state/ResourcePackage.h"
 #include "park/state/SaveIndex.h"
+#include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/CourseData.h"
 #include "park/tables/Data.h"
+#include "park/tables/GoodsData.h"
+#include "park/tables/VehicleData.h"
 #include "park/world/EntityFactory.h"
+#include "park/world/MapChip.h"
+#include "park/world/World.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "support/TempPlayerFolder.h"
@@ -173,9 +184,10 @@ class SlotPlayer {
     return u"(nothing)";
   }
 
-  enum class Outcome { Park, Offer, Failure, NameScreen };
+  enum class Outcome { Park, Offer, Failure, BothFailed, NameScreen };
   static const char* NameOf(Outcome outcome) {
-    constexpr const char* kNames[] = {"the park", "the previous save", "the failure", "the park-name screen"};
+    constexpr const char* kNames[] = {"the park", "the previous save", "the failure", "the failure of both saves",
+                                      "the park-name screen"};
     return kNames[static_cast<int>(outcome)];
   }
 
@@ -206,6 +218,7 @@ class SlotPlayer {
       if (FormManager::GetInstance().GetDownForm() == AppData::GetInstance().frmGame_) outcome = Outcome::Park;
       if (player_.Sees(u"Go back to")) outcome = Outcome::Offer;
       if (player_.Sees(u"Sorry, this park")) outcome = Outcome::Failure;
+      if (player_.Sees(u"Sorry, neither this park")) outcome = Outcome::BothFailed;
       if (IsOn("GameStart")) outcome = Outcome::NameScreen;
       return outcome.has_value();
     });
@@ -256,8 +269,8 @@ class SlotRecoveryTest : public testing::TestWithParam<Row> {};
 // The table of outcomes: the slot's page shows the park's name whenever its park reads, and once both system saves are
 // lost, the park's own name, time and money. A park that does not read shows as a damaged save, whatever a system save
 // remembers, and only a slot that holds nothing and is remembered by neither is empty. Continue opens a park that reads; else a backup that reads is offered, No
-// changes nothing and Yes opens it, with the damaged park set aside; else the load fails. An empty slot goes to the
-// park's name.
+// changes nothing and Yes opens it, with the damaged park set aside; else the load fails, and a backup that is there but
+// does not read is named in the failure. An empty slot goes to the park's name.
 TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAnswer) {
   const Row row = GetParam();
   const DamagedFolder folder(row.park, row.backup, row.system, row.systemBackup);
@@ -281,6 +294,7 @@ TEST_P(SlotRecoveryTest, OffersWhatCanBeRecoveredAndWritesOverNothingBeforeTheAn
   const Outcome expected = !remembered && !anything     ? Outcome::NameScreen
                            : row.park == Damage::Good   ? Outcome::Park
                            : row.backup == Damage::Good ? Outcome::Offer
+                           : HoldsSomething(row.backup) ? Outcome::BothFailed
                                                         : Outcome::Failure;
   const Outcome outcome = player.Continue();
   EXPECT_STREQ(SlotPlayer::NameOf(outcome), SlotPlayer::NameOf(expected));
@@ -454,6 +468,74 @@ TEST(SlotDamageTest, AParkHoldingAnIdOfNoRowOffersItsBackup) {
   EXPECT_EQ(Read(folder.Path() / kBackup), wild) << "the two saves did not change places";
   EXPECT_FALSE(player.Get().HasFailed());
 }
+
+// A park saved with one field of one of its components changed, as a damaged record that was sealed again holds it.
+// The park saves at once, with no frame between, and the component then gets its own value back.
+struct WildField {
+  const char* name;
+  std::function<void()> saveWild;
+};
+
+template <class C>
+WildField Spoiling(const char* name, int (C::*get)() const, void (C::*set)(int), std::function<int()> wild) {
+  return {name, [=] {
+            const List<C*> components = World::Current().GetComponents<C>();
+            ASSERT_FALSE(components.IsEmpty()) << "the park has none";
+            C& component = *components.First();
+            const int sound = (component.*get)();
+            (component.*set)(wild());
+            AppData::GetInstance().SaveGame(/*automatic=*/false, /*immediate=*/true);
+            (component.*set)(sound);
+          }};
+}
+
+// Ids of no row where -1 stands for none, and a picture's package or sheet that the game does not have. The tables
+// are read once the game has started, after the cases are made.
+std::vector<WildField> WildFields() {
+  const auto noRowOf = [](const DataTableBase& table) { return [&table] { return table.Length(); }; };
+  return {
+      Spoiling("SpritePackage", &SpriteComponent::ResId, &SpriteComponent::SetResId,
+               [] { return R::kPackageSlotCount; }),
+      Spoiling("SpriteSheet", &SpriteComponent::SebId, &SpriteComponent::SetSebId, [] { return 1 << 20; }),
+      Spoiling("GuestVehicle", &CustomerComponent::VehicleDataId, &CustomerComponent::SetVehicleDataId,
+               noRowOf(Data::Vehicle)),
+      Spoiling("GuestGoods", &CustomerComponent::GoodsDataId, &CustomerComponent::SetGoodsDataId, noRowOf(Data::Goods)),
+      Spoiling("GuestStay", &CustomerComponent::StayingChipDataId, &CustomerComponent::SetStayingChipDataId,
+               noRowOf(Data::Chip)),
+  };
+}
+
+class WildFieldTest : public testing::TestWithParam<WildField> {};
+
+// A park whose record passes its checksum but holds a field that no park writes fails to load: Continue offers the
+// backup and Yes opens it. The fault was a park that opened and then failed as it drew or played, every frame.
+TEST_P(WildFieldTest, OffersTheBackup) {
+  TheSavedPark();  // As the first game of its process, the second game below has crashed in its first step.
+  const velmo::TempPlayerFolder folder;
+  std::string backup;
+  {
+    Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+    player.NewPark();
+    player.Save();
+    backup = *velmo::Files::ReadText(folder.Path() / kPark);
+    player.Frames(kOpening);
+    EntityFactory::CreateCustomer(Data::Chara[Rows::Chara::kVillager], MapChip::ToIsometricViewCenter(Location(2, 2)));
+    GetParam().saveWild();
+  }
+  // A manual save keeps no backup; the first save stands for the one that the day's save would have kept.
+  velmo::Files::WriteText(folder.Path() / kBackup, backup);
+  SlotPlayer player(folder.Path());
+  player.OpenSlots();
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Continue()), SlotPlayer::NameOf(SlotPlayer::Outcome::Offer));
+  player.Answer(true);
+  ASSERT_STREQ(SlotPlayer::NameOf(player.Await()), SlotPlayer::NameOf(SlotPlayer::Outcome::Park));
+  player.Get().Frames(10 * kOpening);
+  EXPECT_EQ(Read(folder.Path() / kPark), backup);
+  EXPECT_FALSE(player.Get().HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, WildFieldTest, testing::ValuesIn(WildFields()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file that the system will not let the game read: for a normal user one that grants no rights; for root, who may
 // read any file, a link to a kernel switch that can only be written.

@@ -877,7 +877,7 @@ TEST_F(TitleScreensTest, ADamagedParkOffersItsBackupOnce) {
   player_.WaitForForm("Dialog");
   player_.Frames(kOpening);
   player_.Tap(LT(u"はい"));
-  player_.WaitUntil("the second failure", [&] { return player_.Sees(u"Sorry"); });
+  player_.WaitUntil("the second failure", [&] { return player_.Sees(u"Sorry, neither this park"); });
 
   EXPECT_TRUE(SlotRecords(0).ReadPark().SequenceEqual(backup));
   EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1_BACKUP).SequenceEqual({1, 2, 3}));
