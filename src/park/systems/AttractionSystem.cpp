@@ -10,6 +10,8 @@
 #include "framework/text/ScopedMatrix.h"
 #include "park/components/AttractionComponent.h"
 #include "park/components/ComponentSupport.h"
+#include "park/components/ScopedTranslucency.h"
+#include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ParkHost.h"
 #include "park/systems/ConstructionSystem.h"
@@ -196,11 +198,15 @@ void AttractionSystem::OnDynamicRender(Graphics& g) {
   for (const Entity* entity : GetEntityManager().PeekEntities(EntityType::Attraction)) {
     const auto& attraction = entity->Require<AttractionComponent>();
     const PointF gate = MapChip::ToIsometricViewCenter(attraction.MinigateLoc());
-    if (GetCamera().Contains(gate, *R::Building::OptionHata00(), Graphics::kTopLeft) &&
-        !GetSystem<ConstructionSystem>().IsUnderConstruction(attraction.ChipDataId())) {
-      DrawPopularityFlag(g, attraction, gate);
+    {
+      // The flag and the badge stand over the ride's gate, and fade with it while the map is faded.
+      const ScopedTranslucency fade(g, AlphaOverTheMap(gate, SpriteComponent::kOpaque));
+      if (GetCamera().Contains(gate, *R::Building::OptionHata00(), Graphics::kTopLeft) &&
+          !GetSystem<ConstructionSystem>().IsUnderConstruction(attraction.ChipDataId())) {
+        DrawPopularityFlag(g, attraction, gate);
+      }
+      if (attraction.GetAttractionData().IsRecommended()) DrawRecommendationBadge(g, attraction, gate);
     }
-    if (attraction.GetAttractionData().IsRecommended()) DrawRecommendationBadge(g, attraction, gate);
     if (!IsPassableFrontOfAttractionEntrance(attraction.GetFrontOfEntranceLoc()))
       DrawNoLoadMark(g, attraction.GetEntranceLoc());
     if (!IsPassableFrontOfAttractionEntrance(attraction.GetFrontOfExitLoc()))

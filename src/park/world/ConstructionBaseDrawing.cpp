@@ -32,7 +32,7 @@ float Sized(float length, int size) { return length * static_cast<float>(size) /
 
 void ConstructionBase::OnDynamicRender(Graphics& g) const {
   DrawWalls(g);
-  const ScopedTopLayer onTop(g);
+  const ScopedTopLayer onTop(g, ScopedTopLayer::kSigns);
   DrawConstructionPeriodBoard(g);
 }
 
@@ -119,9 +119,12 @@ Point ConstructionBase::SkipButtonPosition(const PointF& board, int size) {
 void ConstructionBase::DrawBoard(Graphics& g, const PointF& position, int size) const {
   constexpr float kInFront = 100;
   const float y = position.Y - position.H;
+  // The board and its words lie in front of the cell that it stands over, whatever was drawn before it: of two boards
+  // that meet, the one in front covers the other whole.
+  const float depth = MapChip::CalcDepth(position) + kInFront;
+  g.SetDepth(depth);
   if (size == kFullSize) {
-    Sheets::Render(*R::Game::Res(), g, position, MapChip::CalcDepth(position) + kInFront,
-                   R::Game::SEB_OPEN_SCHEDULE_FRAME, Graphics::kCentered);
+    Sheets::Render(*R::Game::Res(), g, position, depth, R::Game::SEB_OPEN_SCHEDULE_FRAME, Graphics::kCentered);
   } else {
     constexpr int kLayersOwnPicture = -1;
     Sheets::DrawScaledSeb(*R::Game::Res(), g, ToInt(position.X), ToInt(y), R::Game::SEB_OPEN_SCHEDULE_FRAME, 0,

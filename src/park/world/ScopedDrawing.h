@@ -50,10 +50,15 @@ class [[nodiscard]] ScopedLightsInFront {
   Graphics& g_;
 };
 
-// Draws above the whole map, whatever the depth, until the scope ends.
+// Draws above the whole map, whatever the depth, until the scope ends. The signs of the works stand over the rest of
+// what is drawn above the map, so that the guests' balloons and the money of a sale never cover their words.
 class [[nodiscard]] ScopedTopLayer {
  public:
-  explicit ScopedTopLayer(Graphics& g) : meshes_(g.GetMeshManager()) { meshes_.SetDepthLayer(1); }
+  static constexpr int kOverTheMap = 1, kSigns = 2;
+
+  explicit ScopedTopLayer(Graphics& g, int layer = kOverTheMap) : meshes_(g.GetMeshManager()) {
+    meshes_.SetDepthLayer(layer);
+  }
   ScopedTopLayer(const ScopedTopLayer&) = delete;
   ScopedTopLayer& operator=(const ScopedTopLayer&) = delete;
   ~ScopedTopLayer() { meshes_.SetDepthLayer(0); }

@@ -1,9 +1,17 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "R/Effect.h"
+#include "R/Icon.h"
+#include "framework/base/ScopeGuard.h"
+#include "framework/graphics/DrawnBoxObserver.h"
+#include "park/components/AttractionComponent.h"
 #include "park/components/EffectComponent.h"
 #include "park/components/PointIconComponent.h"
 #include "park/components/SpriteComponent.h"
+#include "park/tables/AttractionData.h"
+#include "park/world/Camera.h"
 #include "support/ParkFixture.h"
 
 namespace merrow {
@@ -52,6 +60,44 @@ TEST_F(FadedMapTest, WhatFloatsOverTheMapFadesWithThePieceUnderItWhileThePlayerB
     EXPECT_EQ(DrawnOver(ride), (Alphas{kFaded, kFaded, kFaded})) << "bright over the faded ride in state " << state;
     EXPECT_EQ(DrawnOver(lawn), (Alphas{kWhole, kWhole, kWhole})) << "faded over the whole lawn in state " << state;
   }
+}
+
+// The flag over a ride's gate, and the badge of a recommended ride with it, fade with the gate while the map is faded:
+// over a faded park the white flags stood bright, as though they lay on the map's tint.
+TEST_F(FadedMapTest, TheFlagAndTheBadgeOverARideFadeWithItsGate) {
+  AttractionComponent& ride = BuildTeacups();
+  ride.GetAttractionData().OnRecommended();
+  const PointF gate = MapChip::ToIsometricViewCenter(ride.MinigateLoc());
+  Camera& camera = GetWorld().GetCamera();
+  camera.SetCameraPosition(gate.X - static_cast<float>(camera.GetGameWidth()) / 2,
+                           gate.Y - static_cast<float>(camera.GetGameHeight()) / 2);
+  // How much of what lies under shows through each picture drawn over the ride, but for the marks of a blocked way.
+  const auto showsUnder = [&] {
+    const String noWay = R::Icon::ImgNoLoadIcon00()->GetFullName();
+    std::vector<int> drawn;
+    drawnBoxObserver = [&](const DrawnBox& box) {
+      if (box.kind == DrawnBox::Kind::Picture && box.name != noWay) drawn.push_back(box.showsUnder);
+    };
+    const ScopeGuard stopWatching([] { drawnBoxObserver = nullptr; });
+    const Ref<Graphics> g = New<Graphics>();
+    System<AttractionSystem>().OnDynamicRender(*g);
+    return drawn;
+  };
+  // Each picture lets as much show through.
+  const auto allShow = [](const std::vector<int>& drawn, int under) {
+    return !drawn.empty() && std::ranges::all_of(drawn, [&](int each) { return each == under; });
+  };
+  constexpr int kWholeShowsNothing = 0, kHalfShows = kWhole - kFaded;
+  host.state = ParkHost::STATE_MAIN;
+  EXPECT_TRUE(allShow(showsUnder(), kWholeShowsNothing)) << "the flag and the badge faded in the main view";
+  Fade(ride.MinigateLoc());
+  for (const int state : {ParkHost::STATE_BUILD, ParkHost::STATE_DESTRUCT, ParkHost::STATE_DEVELOP}) {
+    host.state = state;
+    EXPECT_TRUE(allShow(showsUnder(), kHalfShows)) << "bright over the faded gate in state " << state;
+  }
+  GetMap().GetChip(ride.MinigateLoc())->Require<SpriteComponent>().SetAlpha(kWhole);
+  EXPECT_TRUE(allShow(showsUnder(), kWholeShowsNothing)) << "faded over a gate drawn whole";
+  ride.GetAttractionData().OnRecommendedCancel();
 }
 
 }  // namespace
