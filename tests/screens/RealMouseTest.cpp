@@ -3826,6 +3826,65 @@ TEST_F(RealMouseTest, TheTeacupsHeldInTheTopBarStepTheMapOnAsFarAsItGoesAndStayW
   Shot("teacups-let-go-under-the-top-bar");
 }
 
+class RealMouseInAWideWindowTest : public RealMouseTest {
+ protected:
+  PixelSize WindowToOpen() const override { return {1280, 800}; }
+};
+
+// The Teacups taken up by their middle go with the pointer cell for cell, however many cells it moves: out to the point
+// column, where their far corner goes under it, up to the bar along the top, where their cups go under it, and back,
+// and each time they are set down on the cells where the pointer let them go, with the map standing still.
+TEST_F(RealMouseInAWideWindowTest, ACarriedRideGoesWithThePointerCellForCell) {
+  StartPlacingTheTeacups();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  const Location middle(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2);
+  const auto cellOf = [](const Location& cell) { return std::pair(cell.Xi, cell.Yi); };
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  // The hand goes from the middle of one cell to the middle of another in a few moves, rests and lets go.
+  const auto carry = [&](const std::string& what, const Location& by) {
+    SCOPED_TRACE(what + ", " + std::to_string(by.Xi) + " " + std::to_string(by.Yi) + " cells");
+    const Location start = PlacedRideCell();
+    const PointF viewFrom = camera.Position();
+    const Graphics::Point grip = InWindow(start + middle), to = InWindow(start + middle + by);
+    constexpr int kMoves = 5;
+    std::string moves = "mousemove --window %1 " + at(grip) + " mousedown 1";
+    for (int move = 1; move <= kMoves; ++move) {
+      const float part = static_cast<float>(move) / kMoves;
+      moves += " sleep 0.1 mousemove --window %1 " +
+               at({grip[0] + (to[0] - grip[0]) * part, grip[1] + (to[1] - grip[1]) * part});
+    }
+    Do(moves + " sleep 0.3");
+    WaitForTheMapToSettle();
+    Shot("carried-" + what + "-held");
+    EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + by)) << "held";
+    Do("mouseup 1");
+    WaitForTheMapToSettle();
+    Shot("carried-" + what + "-let-go");
+    EXPECT_EQ(camera.Position(), viewFrom) << "the map moved";
+    EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + by)) << "let go";
+  };
+  // The hand stops 30 view units inside the open map's edge, short of the strip along it where the map steps on.
+  constexpr float kEdgeRoom = 30;
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const float cellAcross = static_cast<float>(camera.ToScreenUnits(2 * MapChip::Step.X));
+  const float cellUp = static_cast<float>(camera.ToScreenUnits(2 * MapChip::Step.Y));
+  const Point grip = camera.ToScreenPosition(PlacedRideCell() + middle);
+  const int toTheColumn = static_cast<int>((static_cast<float>(grip.X - open.Left()) - kEdgeRoom) / cellAcross);
+  const int toTheBar = static_cast<int>((static_cast<float>(grip.Y - open.Top()) - kEdgeRoom) / cellUp);
+  ASSERT_GE(toTheColumn, 3);
+  ASSERT_GE(toTheBar, 3);
+  const Location start = PlacedRideCell();
+  carry("left-to-the-point-column", Location(-toTheColumn, toTheColumn));
+  carry("back-from-the-point-column", Location(toTheColumn, -toTheColumn));
+  carry("up-to-the-top-bar", Location(-toTheBar, -toTheBar));
+  carry("back-from-the-top-bar", Location(toTheBar, toTheBar));
+  carry("two-cells-down-right", Location(2, 0));
+  EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + Location(2, 0)));
+}
+
 class RealMouseInPortraitTest : public RealMouseTest {
  protected:
   PixelSize WindowToOpen() const override { return {480, 852}; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildMode.h"
@@ -54,10 +53,6 @@ class BuildState : public GameState {
   virtual void DrawSelectionFrames(Graphics& g) const;
 
  private:
-  // The cells that a drag carries with the cursor on `cursor`.
-  Rect CarriedCells(const Location& cursor) const;
-  // What a drag carries on the map with the cursor on `cursor`: the cells, and the pictures and arrows over them.
-  std::vector<SelectionDrag::Outline> CarriedOnMap(const Location& cursor) const;
   void ChangeMode(BuildMode mode);
   void UpdateBottomBar();
   bool CoversPaths() const;
