@@ -66,6 +66,7 @@
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/park/BuildState.h"
+#include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/CursorMarks.h"
@@ -3883,6 +3884,68 @@ TEST_F(RealMouseInAWideWindowTest, ACarriedRideGoesWithThePointerCellForCell) {
   carry("back-from-the-top-bar", Location(toTheBar, toTheBar));
   carry("two-cells-down-right", Location(2, 0));
   EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + Location(2, 0)));
+}
+
+// A path laid by the mouse: Confirm stands by the chosen cell, under it or level with it beside it, and one click on it
+// takes the start; the end dragged from the start four cells up the screen's right goes with the pointer, and Confirm
+// stands by it there, where one click lays the five cells; at the next start, from the end of the line just laid,
+// Confirm is by that cell again.
+TEST_F(RealMouseInAWideWindowTest, ThePathsConfirmHangsUnderTheChosenCellFromTheStartToTheEnd) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  // The building guide has been read in an earlier build.
+  Data::Event[EventData::ID_TUTORIAL_BUILD].AddExeCount(1);
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const auto plan = [&]() -> BuildPlan& { return As<BuildState>(park.GetState())->Plan(); };
+  // Confirm's face, as the state lays out its buttons, in view units, hangs under the cell or, where the bar at the
+  // foot lifts the row, stands level with it beside it; the hand aims at its middle.
+  const auto confirmUnderTheCursor = [&](const std::string& when) {
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(Step());
+    const Rect confirm = As<BuildState>(park.GetState())->ButtonAreas().First();
+    const Point cell = camera.ToScreenPosition(plan().Cursor());
+    const int halfWidth = camera.ToScreenUnits(MapChip::Step.X), halfHeight = camera.ToScreenUnits(MapChip::Step.Y);
+    const Rect tile(cell.X - halfWidth, cell.Y - halfHeight, 2 * halfWidth, 2 * halfHeight);
+    const bool under = std::abs(confirm.X + confirm.Width / 2 - cell.X) <= 1 && confirm.Top() == cell.Y + kButtonsBelow;
+    const int gap = std::max({0, confirm.Left() - tile.Right(), tile.Left() - confirm.Right()});
+    const bool beside = confirm.Top() < cell.Y + kButtonsBelow && confirm.Top() < tile.Bottom() &&
+                        tile.Top() < confirm.Bottom() && gap <= confirm.Width / 2;
+    EXPECT_TRUE(under || beside) << when << ": Confirm at (" << confirm.X << ", " << confirm.Y
+                                 << ") is neither under the cell at (" << cell.X << ", " << cell.Y
+                                 << ") nor beside it";
+    return InWindow(static_cast<float>(confirm.X) + static_cast<float>(confirm.Width) / 2.0f,
+                    static_cast<float>(confirm.Y) + static_cast<float>(confirm.Height) / 2.0f);
+  };
+  const Graphics::Point startsConfirm = confirmUnderTheCursor("choosing the start");
+  Shot("path-start");
+  Click(startsConfirm);
+  WaitFor("the start to be taken", [&] { return plan().IsSelectEndPointMode(); });
+  const Location start = plan().Cursor();
+  constexpr int kCells = 4;
+  const Location end = start + Location(0, -kCells);
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  const Graphics::Point from = InWindow(start), to = InWindow(end);
+  Do("mousemove --window %1 " + at(from) + " mousedown 1 sleep 0.1 mousemove --window %1 " +
+     at({(from[0] + to[0]) / 2, (from[1] + to[1]) / 2}) + " sleep 0.1 mousemove --window %1 " + at(to) +
+     " sleep 0.3 mouseup 1");
+  WaitForTheMapToSettle();
+  Shot("path-dragged-out");
+  ASSERT_EQ(std::pair(plan().Cursor().Xi, plan().Cursor().Yi), std::pair(end.Xi, end.Yi))
+      << "the end did not go with the pointer";
+  ASSERT_EQ(plan().Selections().Count(), kCells + 1);
+  Click(confirmUnderTheCursor("the end dragged out"));
+  WaitFor("the path to be laid", [&] { return plan().IsSelectStartPointMode(); });
+  Shot("path-laid");
+  const Map& map = AppData::GetInstance().GetWorld().GetMap();
+  for (int cell = 0; cell <= kCells; ++cell) {
+    EXPECT_TRUE(map.ExistsMapChipOrBuilding(Data::Chip[Rows::Chip::kSandstonePath], start + Location(0, -cell)))
+        << "no path " << cell << " cells from the start";
+  }
+  EXPECT_EQ(plan().Cursor(), end);
+  confirmUnderTheCursor("the next start");
 }
 
 class RealMouseInPortraitTest : public RealMouseTest {

@@ -144,8 +144,6 @@ int BuildState::GetChipAlpha(const ChipData& chipData, const Location& location)
 void BuildState::ChangeMode(BuildMode mode) {
   apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
   turnedRow_.reset();
-  layingSide_.reset();
-  laidLine_.reset();
   Plan().SetMode(mode);
 
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
@@ -326,7 +324,6 @@ void BuildState::UpdateSelectStartPointState() {
 
 void BuildState::UpdateSelectEndPointState() {
   UpdateProposal();
-  layingSide_ = PlaceButtons().side;
   if (IsConfirmPressed()) Build();
 }
 
@@ -380,15 +377,8 @@ void BuildState::OnBuilt() {
 }
 
 void BuildState::OnBuild() {
-  // The next start is chosen from the end of the line just built, and its row keeps off the line as it did while the
-  // line was laid out.
-  if (plan_->IsSelectEndPointMode()) {
-    LaidLine laid{plan_->Cursor(), {}};
-    for (const BuildPlan::Selection& selection : plan_->Selections()) laid.cells.Add(selection.Location);
-    ChangeMode(BuildMode::SelectStartPoint);
-    laidLine_ = std::move(laid);
-    return;
-  }
+  // The next start is chosen from the end of the line just built.
+  if (plan_->IsSelectEndPointMode()) return ChangeMode(BuildMode::SelectStartPoint);
 
   // Single pieces, overpasses and grandstands are built one after another.
   const ChipData& chip = plan_->CurrentChipData();

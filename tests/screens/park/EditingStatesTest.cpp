@@ -193,17 +193,6 @@ class EditingStatesTest : public testing::Test {
   static std::array<Location, 4> FourWays() {
     return {Location(1, 0), Location(-1, 0), Location(0, 1), Location(0, -1)};
   }
-  // No button or price of the build row covers the box about a cell's diamond, which `which` names.
-  static void ExpectRowOffCell(const BuildState& build, const Location& cell, const std::string& where,
-                               const std::string& which) {
-    const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
-    const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
-    for (const Rect& cover : build.ButtonAreas()) {
-      EXPECT_FALSE(Overlap(tile, Covered(cover)))
-          << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
-          << cover.Height << " over " << which;
-    }
-  }
   // The ride's ground, a diamond, and the pictures of its pieces that stand on it, on the screen.
   struct RideOnScreen {
     std::array<PointF, 4> ground;
@@ -2351,10 +2340,12 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   }
 }
 
-// A path being laid from its start up to the cursor keeps its Confirm and price off every cell of the line, so that the
-// player sees where the path will run: short lines and long ones, in each of the four ways, begun in the middle of the
-// view and at its sides and foot, in a window lying on its side and in one standing up.
-TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) {
+// A path's Confirm hangs under the cursor's cell, with its price under it, or where the bar at the foot lifts the row,
+// stands level with the cell beside it, clear of it: at the start, all the way as the line is dragged out, short or
+// long, in each of the four ways, and at the next start, from the end of the line just built. A line begun at a side
+// or the foot of the view keeps the row whole inside it. So it is in a window lying on its side and in one standing
+// up.
+TEST_F(EditingStatesTest, ThePathsConfirmHangsUnderTheCursorsCell) {
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
   Park().ChangeToBuildState(path.id);
@@ -2374,123 +2365,49 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
                                     " cells along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
           PointAt(6, 6);
           CarryCursorTo(at.X, at.Y);
-          const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
-          Press("enter");
           const Ref<BuildState> build = As<BuildState>(Park().GetState());
-          ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-          const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
-          camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-          player.Frames(kPointing);
-          ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
-          for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
-            ExpectRowOffCell(*build, cell.Location, where,
-                             "the cell (" + std::to_string(cell.Location.Xi - start.Xi) + ", " +
-                                 std::to_string(cell.Location.Yi - start.Yi) + ") from the start");
+          ASSERT_TRUE(build && build->Plan().IsSelectStartPointMode()) << where << ": not choosing a start";
+          const auto expectUnderTheCursor = [&](const std::string& when) {
+            const std::string what = where + ", " + when;
+            const Point cell = camera.ToScreenPosition(build->GetCursorLocation());
+            const int halfWidth = camera.ToScreenUnits(MapChip::Step.X);
+            const int halfHeight = camera.ToScreenUnits(MapChip::Step.Y);
+            const Rect tile(cell.X - halfWidth, cell.Y - halfHeight, 2 * halfWidth, 2 * halfHeight);
+            const Rect confirm = build->ButtonAreas().First();
+            // Under the cell, or beside it where the bar at the foot lifts the row, and over a cell laid lower than
+            // the bar lets the row go; a cell at a side of the view has the row as near it as the view allows.
+            EXPECT_FALSE(Overlap(Covered(tile), Covered(confirm))) << what << ": Confirm covers the cell";
+            EXPECT_LE(confirm.Top(), cell.Y + kButtonsBelow) << what << ": Confirm hangs far below the cell";
+            const int gap = std::max({0, confirm.Left() - tile.Right(), tile.Left() - confirm.Right()});
+            const int viewLeft = std::max(0, ParkHost::Current().LeftColumnRight());
+            const bool roomBeside = cell.X - 2 * confirm.Width >= viewLeft && cell.X + 2 * confirm.Width <= width;
+            if (roomBeside) {
+              EXPECT_LE(gap, confirm.Width) << what << ": Confirm stands " << gap << " away from the cell";
+            }
+            for (const Rect& cover : build->ButtonAreas()) {
+              EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
+                  << what << ": a button or the price at (" << cover.X << ", " << cover.Y << ") is cut by the view";
+            }
+          };
+          expectUnderTheCursor("choosing the start");
+          const Location start = build->GetCursorLocation();
+          Press("enter");
+          ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+          for (int cells = 2; cells <= length; ++cells) {
+            const Location end(start.Xi + way.Xi * (cells - 1), start.Yi + way.Yi * (cells - 1));
+            camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+            player.Frames(kPointing);
+            ASSERT_EQ(build->Plan().Selections().Count(), cells) << where;
+            expectUnderTheCursor(std::to_string(cells) + " cells laid out");
           }
-          for (const Rect& cover : build->ButtonAreas()) {
-            EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
-                << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") is cut by the view";
-          }
-          Press("escape");
-          ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
+          Press("enter");
+          ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
+          expectUnderTheCursor("the next start");
+          for (int step = 0; step < length; ++step)
+            GetMap().DestroyMapChip(Location(start.Xi + way.Xi * step, start.Yi + way.Yi * step));
+          player.Frames(1);
         }
       }
-    }
-  }
-}
-
-// A path dragged out cell by cell keeps its Confirm on one side of the cursor's cell while that side stays clear: once
-// Confirm has left a side as the line grows, it does not come back to it, as a row that jumps across the line would,
-// in each of the four ways, in a window lying on its side and in one standing up.
-TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
-  constexpr int kLongest = 7;
-  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
-  Camera& camera = Park().GetWorld().GetCamera();
-  Park().ChangeToBuildState(path.id);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    player.Resize(size);
-    PointAt(6, 6);
-    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    for (const Location& way : FourWays()) {
-      const std::string where = std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " +
-                                std::to_string(way.Yi) + ")";
-      PointAt(6, 6);
-      CarryCursorTo(width / 2, height / 2);
-      const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
-      Press("enter");
-      const Ref<BuildState> build = As<BuildState>(Park().GetState());
-      ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-      // Where Confirm's middle stands from the cursor's cell: left of it, right of it, or in its column under or over.
-      const auto sideOfConfirm = [&] {
-        const Rect confirm = build->ButtonAreas().First();
-        const Location cursor = build->GetCursorLocation();
-        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cursor.Xi, cursor.Yi, 1, 1));
-        const float x = static_cast<float>(confirm.X) + static_cast<float>(confirm.Width) / 2;
-        const float y = static_cast<float>(confirm.Y) + static_cast<float>(confirm.Height) / 2;
-        if (x < diamond[3].X) return std::string("left");
-        if (x > diamond[1].X) return std::string("right");
-        return std::string(y > diamond[0].Y ? "under" : "over");
-      };
-      std::vector<std::string> sides{sideOfConfirm()};
-      for (int length = 2; length <= kLongest; ++length) {
-        const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
-        camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-        player.Frames(kPointing);
-        ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
-        sides.push_back(sideOfConfirm());
-      }
-      std::string trail = sides.front();
-      std::vector<std::string> left;
-      for (size_t i = 1; i < sides.size(); ++i) {
-        trail += " " + sides[i];
-        if (sides[i] == sides[i - 1]) continue;
-        left.push_back(sides[i - 1]);
-        EXPECT_TRUE(std::ranges::find(left, sides[i]) == left.end())
-            << where << ": Confirm went " << trail << " as the line grew cell by cell";
-      }
-      Press("escape");
-      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
-    }
-  }
-}
-
-// Once a path is built, the next one's start is chosen from the end of the line just laid, and Confirm and its price
-// keep off that line there as they did while it was laid out, whichever way it ran, on a screen lying on its side and
-// on one standing up.
-TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
-  constexpr int kLength = 4;
-  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
-  Camera& camera = Park().GetWorld().GetCamera();
-  Park().ChangeToBuildState(path.id);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    player.Resize(size);
-    for (const Location& way : FourWays()) {
-      const std::string where =
-          std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
-      PointAt(6, 6);
-      const Ref<BuildState> build = As<BuildState>(Park().GetState());
-      ASSERT_TRUE(build) << where;
-      const Location start = build->GetCursorLocation();
-      Press("enter");
-      ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-      const Location end(start.Xi + way.Xi * (kLength - 1), start.Yi + way.Yi * (kLength - 1));
-      camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-      player.Frames(kPointing);
-      Press("enter");
-      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
-      ASSERT_EQ(build->GetCursorLocation(), end) << where;
-      std::vector<Location> laid;
-      for (int step = 0; step < kLength; ++step) laid.emplace_back(start.Xi + way.Xi * step, start.Yi + way.Yi * step);
-      for (const Location& cell : laid) {
-        ASSERT_TRUE(GetMap().GetMapChip(cell)) << where << ": no path on (" << cell.Xi << ", " << cell.Yi << ")";
-        if (cell == end) continue;  // The marker of the next start, which the row hangs from.
-        ExpectRowOffCell(*build, cell, where,
-                         "the path's cell (" + std::to_string(cell.Xi - start.Xi) + ", " +
-                             std::to_string(cell.Yi - start.Yi) + ") from its start");
-      }
-      for (const Location& cell : laid) GetMap().DestroyMapChip(cell);
-      player.Frames(1);
     }
   }
 }
