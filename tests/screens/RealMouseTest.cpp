@@ -69,6 +69,7 @@
 #include "screens/hud/SubFormMenuSub.h"
 #include "screens/hud/SubFormTalkSub.h"
 #include "screens/park/BuildState.h"
+#include "screens/park/EditingSupport.h"
 #include "screens/park/GameForm.h"
 #include "screens/title/SaveSlotSub.h"
 #include "support/CursorMarks.h"
@@ -3901,6 +3902,127 @@ TEST_F(RealMouseTest, TheTeacupsHeldInTheTopBarStepTheMapOnAsFarAsItGoesAndStayW
   EXPECT_EQ(rideCell(), held) << "the Teacups did not stay where the hand let them go";
   EXPECT_EQ(camera.Position(), stoppedAt) << "the map moved as the Teacups were let go";
   Shot("teacups-let-go-under-the-top-bar");
+}
+
+class RealMouseInAWideWindowTest : public RealMouseTest {
+ protected:
+  PixelSize WindowToOpen() const override { return {1280, 800}; }
+};
+
+// The Teacups taken up by their middle go with the pointer cell for cell, however many cells it moves: out to the point
+// column, where their far corner goes under it, up to the bar along the top, where their cups go under it, and back,
+// and each time they are set down on the cells where the pointer let them go, with the map standing still.
+TEST_F(RealMouseInAWideWindowTest, ACarriedRideGoesWithThePointerCellForCell) {
+  StartPlacingTheTeacups();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  const ChipData& teacups = Data::Chip[Rows::Chip::kTeacups];
+  const Location middle(teacups.TopLeftOffset().Xi / 2, teacups.TopLeftOffset().Yi / 2);
+  const auto cellOf = [](const Location& cell) { return std::pair(cell.Xi, cell.Yi); };
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  // The hand goes from the middle of one cell to the middle of another in a few moves, rests and lets go.
+  const auto carry = [&](const std::string& what, const Location& by) {
+    SCOPED_TRACE(what + ", " + std::to_string(by.Xi) + " " + std::to_string(by.Yi) + " cells");
+    const Location start = PlacedRideCell();
+    const PointF viewFrom = camera.Position();
+    const Graphics::Point grip = InWindow(start + middle), to = InWindow(start + middle + by);
+    constexpr int kMoves = 5;
+    std::string moves = "mousemove --window %1 " + at(grip) + " mousedown 1";
+    for (int move = 1; move <= kMoves; ++move) {
+      const float part = static_cast<float>(move) / kMoves;
+      moves += " sleep 0.1 mousemove --window %1 " +
+               at({grip[0] + (to[0] - grip[0]) * part, grip[1] + (to[1] - grip[1]) * part});
+    }
+    Do(moves + " sleep 0.3");
+    WaitForTheMapToSettle();
+    Shot("carried-" + what + "-held");
+    EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + by)) << "held";
+    Do("mouseup 1");
+    WaitForTheMapToSettle();
+    Shot("carried-" + what + "-let-go");
+    EXPECT_EQ(camera.Position(), viewFrom) << "the map moved";
+    EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + by)) << "let go";
+  };
+  // The hand stops 30 view units inside the open map's edge, short of the strip along it where the map steps on.
+  constexpr float kEdgeRoom = 30;
+  const Rect open = ParkHost::Current().OpenMapArea();
+  const float cellAcross = static_cast<float>(camera.ToScreenUnits(2 * MapChip::Step.X));
+  const float cellUp = static_cast<float>(camera.ToScreenUnits(2 * MapChip::Step.Y));
+  const Point grip = camera.ToScreenPosition(PlacedRideCell() + middle);
+  const int toTheColumn = static_cast<int>((static_cast<float>(grip.X - open.Left()) - kEdgeRoom) / cellAcross);
+  const int toTheBar = static_cast<int>((static_cast<float>(grip.Y - open.Top()) - kEdgeRoom) / cellUp);
+  ASSERT_GE(toTheColumn, 3);
+  ASSERT_GE(toTheBar, 3);
+  const Location start = PlacedRideCell();
+  carry("left-to-the-point-column", Location(-toTheColumn, toTheColumn));
+  carry("back-from-the-point-column", Location(toTheColumn, -toTheColumn));
+  carry("up-to-the-top-bar", Location(-toTheBar, -toTheBar));
+  carry("back-from-the-top-bar", Location(toTheBar, toTheBar));
+  carry("two-cells-down-right", Location(2, 0));
+  EXPECT_EQ(cellOf(PlacedRideCell()), cellOf(start + Location(2, 0)));
+}
+
+// A path laid by the mouse: Confirm stands by the chosen cell, under it or level with it beside it, and one click on it
+// takes the start; the end dragged from the start four cells up the screen's right goes with the pointer, and Confirm
+// stands by it there, where one click lays the five cells; at the next start, from the end of the line just laid,
+// Confirm is by that cell again.
+TEST_F(RealMouseInAWideWindowTest, ThePathsConfirmHangsUnderTheChosenCellFromTheStartToTheEnd) {
+  StartANewPark();
+  GameForm& park = GameForm::GetInstance();
+  const Camera& camera = AppData::GetInstance().GetWorld().GetCamera();
+  WaitFor("the look to end", [&] { return park.CurrentState() == GameForm::STATE_MAIN && !camera.IsMoving(); });
+  // The building guide has been read in an earlier build.
+  Data::Event[EventData::ID_TUTORIAL_BUILD].AddExeCount(1);
+  park.ChangeToBuildState(Rows::Chip::kSandstonePath);
+  const auto plan = [&]() -> BuildPlan& { return As<BuildState>(park.GetState())->Plan(); };
+  // Confirm's face, as the state lays out its buttons, in view units, hangs under the cell or, where the bar at the
+  // foot lifts the row, stands level with it beside it; the hand aims at its middle.
+  const auto confirmUnderTheCursor = [&](const std::string& when) {
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(Step());
+    const Rect confirm = As<BuildState>(park.GetState())->ButtonAreas().First();
+    const Point cell = camera.ToScreenPosition(plan().Cursor());
+    const int halfWidth = camera.ToScreenUnits(MapChip::Step.X), halfHeight = camera.ToScreenUnits(MapChip::Step.Y);
+    const Rect tile(cell.X - halfWidth, cell.Y - halfHeight, 2 * halfWidth, 2 * halfHeight);
+    const bool under = std::abs(confirm.X + confirm.Width / 2 - cell.X) <= 1 && confirm.Top() == cell.Y + kButtonsBelow;
+    const int gap = std::max({0, confirm.Left() - tile.Right(), tile.Left() - confirm.Right()});
+    const bool beside = confirm.Top() < cell.Y + kButtonsBelow && confirm.Top() < tile.Bottom() &&
+                        tile.Top() < confirm.Bottom() && gap <= confirm.Width / 2;
+    EXPECT_TRUE(under || beside) << when << ": Confirm at (" << confirm.X << ", " << confirm.Y
+                                 << ") is neither under the cell at (" << cell.X << ", " << cell.Y
+                                 << ") nor beside it";
+    return InWindow(static_cast<float>(confirm.X) + static_cast<float>(confirm.Width) / 2.0f,
+                    static_cast<float>(confirm.Y) + static_cast<float>(confirm.Height) / 2.0f);
+  };
+  const Graphics::Point startsConfirm = confirmUnderTheCursor("choosing the start");
+  Shot("path-start");
+  Click(startsConfirm);
+  WaitFor("the start to be taken", [&] { return plan().IsSelectEndPointMode(); });
+  const Location start = plan().Cursor();
+  constexpr int kCells = 4;
+  const Location end = start + Location(0, -kCells);
+  const auto at = [](const Graphics::Point& p) {
+    return std::to_string(ToInt(p[0])) + " " + std::to_string(ToInt(p[1]));
+  };
+  const Graphics::Point from = InWindow(start), to = InWindow(end);
+  Do("mousemove --window %1 " + at(from) + " mousedown 1 sleep 0.1 mousemove --window %1 " +
+     at({(from[0] + to[0]) / 2, (from[1] + to[1]) / 2}) + " sleep 0.1 mousemove --window %1 " + at(to) +
+     " sleep 0.3 mouseup 1");
+  WaitForTheMapToSettle();
+  Shot("path-dragged-out");
+  ASSERT_EQ(std::pair(plan().Cursor().Xi, plan().Cursor().Yi), std::pair(end.Xi, end.Yi))
+      << "the end did not go with the pointer";
+  ASSERT_EQ(plan().Selections().Count(), kCells + 1);
+  Click(confirmUnderTheCursor("the end dragged out"));
+  WaitFor("the path to be laid", [&] { return plan().IsSelectStartPointMode(); });
+  Shot("path-laid");
+  const Map& map = AppData::GetInstance().GetWorld().GetMap();
+  for (int cell = 0; cell <= kCells; ++cell) {
+    EXPECT_TRUE(map.ExistsMapChipOrBuilding(Data::Chip[Rows::Chip::kSandstonePath], start + Location(0, -cell)))
+        << "no path " << cell << " cells from the start";
+  }
+  EXPECT_EQ(plan().Cursor(), end);
+  confirmUnderTheCursor("the next start");
 }
 
 class RealMouseInPortraitTest : public RealMouseTest {

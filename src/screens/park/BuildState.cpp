@@ -28,9 +28,7 @@
 namespace merrow {
 
 BuildState::BuildState(GameForm& form)
-    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {
-  drag_.KeepAllInSight([this](const Location& cursor) { return CarriedOnMap(cursor); });
-}
+    : GameState(form), bottomBar_(UIFormManager::AddFrontForm<SubFormBottomBarSub>()), drag_(GetCamera()) {}
 
 BuildState::~BuildState() = default;
 
@@ -146,45 +144,12 @@ int BuildState::GetChipAlpha(const ChipData& chipData, const Location& location)
 void BuildState::ChangeMode(BuildMode mode) {
   apdat_.PlaySe(mode == BuildMode::SelectStartPoint ? Se::Cancel : Se::Click);
   turnedRow_.reset();
-  layingSide_.reset();
-  laidLine_.reset();
   Plan().SetMode(mode);
 
   UIFormManager::RemoveAllForms<SubFormEditModeSub>();
   const ChipData& chip = plan_->CurrentChipData();
   if (plan_->IsCommand() || !(chip.IsCourse() || chip.IsZone())) return;
   UIFormManager::AddFrontForm(New<SubFormEditModeSub>(chip.IsCourse() ? EditMode::Course : EditMode::Zone));
-}
-
-// The piece's cells go with the cursor; a span being stretched keeps its start, so only its end is carried.
-Rect BuildState::CarriedCells(const Location& cursor) const {
-  const Rect here = plan_->GetSelectedCellRect();
-  if (plan_->IsSelectEndPointMode() || here.Width == 0) return {cursor.Xi, cursor.Yi, 1, 1};
-  const Location from = plan_->Cursor();
-  return {here.X + cursor.Xi - from.Xi, here.Y + cursor.Yi - from.Yi, here.Width, here.Height};
-}
-
-// A carried ride or stall takes its picture along, which stands up over its squares: the picture and the arrows before
-// a ride's gates stay in sight as its squares do, so that a canopy does not go up under the bar along the top. A span
-// being stretched carries only its end's square.
-std::vector<SelectionDrag::Outline> BuildState::CarriedOnMap(const Location& cursor) const {
-  std::vector<SelectionDrag::Outline> carried{SelectionDrag::CellsOnMap(CarriedCells(cursor))};
-  if (plan_->IsSelectEndPointMode()) return carried;
-  const Camera& camera = GetCamera();
-  const float toMap = 100.0f / static_cast<float>(camera.Scale());
-  const PointF shift = MapChip::ToIsometricView(cursor) - MapChip::ToIsometricView(plan_->Cursor());
-  const PointF from = camera.Position() + shift;
-  const auto onMap = [&](const Rect& onScreen) {
-    return SelectionDrag::BoxOnMap({from.X + static_cast<float>(onScreen.Left()) * toMap,
-                                    from.Y + static_cast<float>(onScreen.Top()) * toMap,
-                                    from.X + static_cast<float>(onScreen.Right()) * toMap,
-                                    from.Y + static_cast<float>(onScreen.Bottom()) * toMap});
-  };
-  const ChipData& chip = plan_->CurrentChipData();
-  for (const Rect& part : PartsOnScreen()) carried.push_back(onMap(part));
-  if (!chip.IsComplexBuildCommand()) carried.push_back(onMap(PieceOnScreen(camera, chip, plan_->Cursor(), 0)));
-  for (const GateArrow& arrow : EntranceArrows()) carried.push_back(onMap(ArrowOnScreen(arrow)));
-  return carried;
 }
 
 void BuildState::OnTouchCamera(int type, int v, TouchEvent& e) {
@@ -359,7 +324,6 @@ void BuildState::UpdateSelectStartPointState() {
 
 void BuildState::UpdateSelectEndPointState() {
   UpdateProposal();
-  layingSide_ = PlaceButtons().side;
   if (IsConfirmPressed()) Build();
 }
 
@@ -413,15 +377,8 @@ void BuildState::OnBuilt() {
 }
 
 void BuildState::OnBuild() {
-  // The next start is chosen from the end of the line just built, and its row keeps off the line as it did while the
-  // line was laid out.
-  if (plan_->IsSelectEndPointMode()) {
-    LaidLine laid{plan_->Cursor(), {}};
-    for (const BuildPlan::Selection& selection : plan_->Selections()) laid.cells.Add(selection.Location);
-    ChangeMode(BuildMode::SelectStartPoint);
-    laidLine_ = std::move(laid);
-    return;
-  }
+  // The next start is chosen from the end of the line just built.
+  if (plan_->IsSelectEndPointMode()) return ChangeMode(BuildMode::SelectStartPoint);
 
   // Single pieces, overpasses and grandstands are built one after another.
   const ChipData& chip = plan_->CurrentChipData();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "park/components/MiniToastComponent.h"
 #include "park/rules/BuildMode.h"
@@ -54,10 +53,6 @@ class BuildState : public GameState {
   virtual void DrawSelectionFrames(Graphics& g) const;
 
  private:
-  // The cells that a drag carries with the cursor on `cursor`.
-  Rect CarriedCells(const Location& cursor) const;
-  // What a drag carries on the map with the cursor on `cursor`: the cells, and the pictures and arrows over them.
-  std::vector<SelectionDrag::Outline> CarriedOnMap(const Location& cursor) const;
   void ChangeMode(BuildMode mode);
   void UpdateBottomBar();
   bool CoversPaths() const;
@@ -111,13 +106,10 @@ class BuildState : public GameState {
   // of the piece being placed, which it is drawn over. Each is told apart as beside the piece or further off.
   List<StandingPicture> StandingPictures(const Rect& within) const;
   // What the piece pictured at the cursor covers on the screen, part by part over its cells, with the arrows before a
-  // ride's gates; a line or an area being laid up to the cursor covers each of its cells.
+  // ride's gates.
   List<Rect> PieceAreas() const;
   // Those of the piece in each way that it can turn to, one after the other.
   List<Rect> PieceAreasInEveryFacing() const;
-  // What the line or area just built covers on the screen, cell by cell, while the cursor stays on its end to choose
-  // the next start; nothing once the cursor leaves it.
-  List<Rect> LaidLineAreas() const;
   // Those of the parts of a ride that is built part by part; none for other pieces.
   List<Rect> PartsOnScreen() const;
   // The arrows that lie before a ride's way in and way out, pointing in and out; none for other pieces.
@@ -183,15 +175,6 @@ class BuildState : public GameState {
   };
   std::optional<TurnedRow> turnedRow_;
   std::optional<HeldRow> heldRow_;
-  // The side that the build row stood on in the last update while a line or an area was being laid out.
-  std::optional<RowSide> layingSide_;
-  // The cells of the line or area just built, and the cell that its end was chosen on, where the cursor stays for the
-  // start of the next one.
-  struct LaidLine {
-    Location end;
-    List<Location> cells;
-  };
-  std::optional<LaidLine> laidLine_;
   // The zoom before and after the view zoomed out to show the piece.
   struct ZoomedOut {
     int from, to;

@@ -95,17 +95,20 @@ int64_t GapSquared(const Rect& area, const List<Rect>& squares) {
 
 // A piece carried to a side of the view keeps every button and price whole inside it, as one group, and clear of the
 // column down the screen's left edge, of the bar along the top and of the point stocks under it. One laid low on the
-// screen keeps its build button and price in sight above the bar and the figures on it. The build row stays off the
+// screen keeps its build button and price in sight above the bar and the figures on it. A path or another piece laid
+// cell by cell hangs its row under the cursor's cell, from the start to the end of each line and at the next start, so
+// that Confirm stays by the cell that the hand chooses or drags; where the bar lifts the row over that cell, the row
+// stands level with it on its right, or on its left where the view ends. Any other piece's build row stays off the
 // piece, the arrows before a ride's gates and its height buttons, so that the player sees what is being placed and
-// which way it faces: under them where the bar leaves room, else along the line beside them, else over them where
-// the bar and the stocks leave room; and where a spot beside the piece, level with its squares, lies nearer to them
-// than that and hides no more, it stands there, so that it goes with the piece as it is carried. Nor does it hide a
-// ride or stall already standing by the piece, or further in front with its foot among the buttons, where a spot
-// within reach of the piece leaves them all in sight; where none does, it stands where it hides least of them. A ride
-// that Entrance turns gets a spot clear of it in all its facings where there is one, and a piece that has only turned
-// keeps the row where it stood, for as long as the row is clear of the turned piece and in the view, so that the hand
-// finds the button again. A piece that the hand carries takes the row along where it stood by it, on the same terms,
-// so that the row keeps to its side as the piece goes from cell to cell, and is placed afresh once the piece is let go.
+// which way it faces: under them where the bar leaves room, else along the line beside them, else over them where the
+// bar and the stocks leave room; and where a spot beside the piece, level with its squares, lies nearer to them than
+// that and hides no more, it stands there, so that it goes with the piece as it is carried. Nor does it hide a ride or
+// stall already standing by the piece, or further in front with its foot among the buttons, where a spot within reach
+// of the piece leaves them all in sight; where none does, it stands where it hides least of them. A ride that Entrance
+// turns gets a spot clear of it in all its facings where there is one, and a piece that has only turned keeps the row
+// where it stood, for as long as the row is clear of the turned piece and in the view, so that the hand finds the
+// button again. A piece that the hand carries takes the row along where it stood by it, on the same terms, so that the
+// row keeps to its side as the piece goes from cell to cell, and is placed afresh once the piece is let go.
 BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   constexpr int kButtonsAbove = 55;
   const BuildPlan& plan = Plan();
@@ -133,30 +136,37 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
     for (Rect& area : areas) area.X += column;
     return {column, line, above, heightColumn, std::move(areas)};
   };
+  const auto finished = [&](ButtonsPlace placed) {
+    placed.areas.AddRange(heights);
+    return placed;
+  };
+  if (!plan.IsNormalMode()) {
+    // Where the bar at the foot lifts the row over the cell, it stands level with it, beside it.
+    const Rect cell = CellOnScreen(GetCursorLocation());
+    const auto isClearOfTheCell = [&](const ButtonsPlace& placed) {
+      return std::ranges::none_of(placed.areas, [&](const Rect& area) { return Meet(area, cell); });
+    };
+    for (const int column : {heightColumn, cell.Right() - reach.Left(), cell.Left() - reach.Right()}) {
+      ButtonsPlace spot = place(row, column);
+      if (isClearOfTheCell(spot)) return finished(std::move(spot));
+    }
+    return finished(place(row, heightColumn));
+  }
+
   // The piece part by part, for a ride's parts leave room between them and the corners of its ground: as it faces
   // now, and in every way that Entrance turns it.
   List<Rect> kept = PieceAreas(), keptOnEveryTurn = PieceAreasInEveryFacing();
-  const List<Rect> laidLine = LaidLineAreas();
-  for (List<Rect>* parts : {&kept, &keptOnEveryTurn}) {
-    parts->AddRange(heights);
-    parts->AddRange(laidLine);
-  }
+  for (List<Rect>* parts : {&kept, &keptOnEveryTurn}) parts->AddRange(heights);
   const auto isClearOf = [openTop](const ButtonsPlace& placed, const List<Rect>& parts) {
     return std::ranges::none_of(placed.areas, [&](const Rect& area) {
       return area.Top() < openTop || std::ranges::any_of(parts, [&](const Rect& part) { return Meet(area, part); });
     });
-  };
-  const auto finished = [&](ButtonsPlace placed) {
-    placed.areas.AddRange(heights);
-    return placed;
   };
   List<Rect> squares;
   for (const BuildPlan::Selection& selection : plan.Selections()) squares.Add(CellOnScreen(selection.Location));
   const auto gapOf = [&](const ButtonsPlace& spot) {
     return GapSquared(Around(spot.areas.First(), spot.areas), squares);
   };
-  const bool laying =
-      (plan.IsSelectEndPointMode() && !plan.CurrentChipData().IsComplexBuildCommand()) || !laidLine.IsEmpty();
   // A turned piece keeps the row where it stood, and a piece that the hand carries takes it along at the same place
   // by it, so that the row does not jump from side to side as the piece goes from cell to cell: for as long as the row
   // lies in the view, clear of the piece's picture, its parts, the arrows before a ride's gates and its height buttons.
@@ -174,7 +184,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // A row that the hand took up far out along the line, past what stands in front of the piece, is not carried out
   // there: it is placed afresh until it comes to stand by the piece.
   const int64_t byThePiece = int64_t{kRowWidthsOfReach} * reach.Width;
-  if (const HeldRow* held = laying ? nullptr : RowKeptInTheHand()) {
+  if (const HeldRow* held = RowKeptInTheHand()) {
     std::optional<ButtonsPlace> stays = keptAt(held->offset, held->side);
     if (stays && gapOf(*stays) <= byThePiece * byThePiece) return finished(std::move(*stays));
   }
@@ -241,45 +251,19 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       }
     }
   };
-  // While a line or an area is laid out, the row stands at its own place under the cursor where that is clear, and
-  // otherwise keeps the side that it stood on as long as a spot there is clear and hides no more than any other, so
-  // that it does not jump about as the line grows; where it must move, it goes to the spot nearest the cursor of those
-  // that hide least. So it does for the next start at the end of the line just built.
-  const std::optional<RowSide> keptSide = laying ? layingSide_ : std::nullopt;
-  const Rect marker = CellOnScreen(GetCursorLocation());
-  const auto fromTheMarker = [&](const ButtonsPlace& spot) {
-    const Rect around = Around(spot.areas.First(), spot.areas);
-    const int64_t dx = around.X + around.Width / 2 - (marker.X + marker.Width / 2);
-    const int64_t dy = around.Y + around.Height / 2 - (marker.Y + marker.Height / 2);
-    return dx * dx + dy * dy;
-  };
   const auto isOwnPlace = [&](const ButtonsPlace& spot) { return spot.side == RowSide::Under && spot.row == row; };
-  // Of two spots that hide alike, the first found is taken, but for a line being laid, the row's own place and then
-  // the spot nearer the cursor.
-  const auto isBetter = [&](const ButtonsPlace& spot, int64_t hides, const std::optional<ButtonsPlace>& than,
-                            int64_t thanHides) {
-    if (!than || hides != thanHides) return !than || hides < thanHides;
-    if (!laying || isOwnPlace(*than)) return false;
-    return isOwnPlace(spot) || fromTheMarker(spot) < fromTheMarker(*than);
-  };
   // A spot clear of the piece however it turns comes first, where one hides no more than the others, so that the row
-  // need not move as the piece turns.
-  std::optional<ButtonsPlace> best, bestOnKeptSide;
-  int64_t leastHidden = 0, leastHiddenOnKeptSide = 0;
+  // need not move as the piece turns. Of two spots that hide alike, the first found is taken.
+  std::optional<ButtonsPlace> best;
+  int64_t leastHidden = 0;
   for (const List<Rect>* parts : {&keptOnEveryTurn, &kept}) {
     eachSpotClearOf(*parts, [&](ButtonsPlace& spot) {
       const int64_t hides = hidden(spot);
-      if (keptSide == spot.side && isBetter(spot, hides, bestOnKeptSide, leastHiddenOnKeptSide)) {
-        leastHiddenOnKeptSide = hides;
-        bestOnKeptSide = spot;
-      }
-      if (isBetter(spot, hides, best, leastHidden)) {
+      if (!best || hides < leastHidden) {
         leastHidden = hides;
         best = std::move(spot);
       }
-      // A line being laid weighs every spot, as the nearest of those that hide nothing, or one on the side that the
-      // row keeps, may come last.
-      return leastHidden == 0 && (!laying || isOwnPlace(*best));
+      return leastHidden == 0;
     });
     if (best && leastHidden == 0) break;
   }
@@ -287,7 +271,7 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
   // first spot along it that hides nothing can lie far off. A spot alongside the piece, level with its squares, that
   // hides no more and lies nearer to them takes its place, so that the row stands by the piece it places wherever that
   // is carried; it is clear of the piece in all its facings, so that Entrance turns the piece under a row that stays.
-  if (best && !laying && !isOwnPlace(*best)) {
+  if (best && !isOwnPlace(*best)) {
     int64_t bestGap = gapOf(*best);
     eachSpotAlongside(keptOnEveryTurn, squares, [&](ButtonsPlace& spot) {
       const int64_t gap = gapOf(spot);
@@ -300,8 +284,6 @@ BuildState::ButtonsPlace BuildState::PlaceButtons() const {
       return false;
     });
   }
-  const bool keepsItsSide = bestOnKeptSide && leastHiddenOnKeptSide <= leastHidden && !isOwnPlace(*best);
-  if (keepsItsSide) return finished(std::move(*bestOnKeptSide));
   if (best) return finished(std::move(*best));
   // No spot is clear of the piece: over it where there is room, else under the cursor.
   const Rect whole = Around(kept.First(), kept);
@@ -375,28 +357,11 @@ Rect BuildState::ArrowOnScreen(const GateArrow& arrow) const {
   return Enclose(CellOnScreen(arrow.cell), Rect(from.X, from.Y, to.X - from.X, to.Y - from.Y));
 }
 
-// A line or an area being laid from its start up to the cursor is pictured on every cell that it takes, so each of
-// them counts as the piece.
 List<Rect> BuildState::PieceAreas() const {
   List<Rect> areas;
-  const ChipData& chip = plan_->CurrentChipData();
-  areas.Add(PieceOnScreen(GetCamera(), chip, plan_->Cursor(), 0));
-  if (plan_->IsSelectEndPointMode() && !chip.IsComplexBuildCommand()) {
-    for (const BuildPlan::Selection& selection : plan_->Selections()) {
-      if (selection.Location != plan_->Cursor()) areas.Add(PieceOnScreen(GetCamera(), chip, selection.Location, 0));
-    }
-  }
+  areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), plan_->Cursor(), 0));
   for (const GateArrow& arrow : EntranceArrows()) areas.Add(ArrowOnScreen(arrow));
   areas.AddRange(PartsOnScreen());
-  return areas;
-}
-
-List<Rect> BuildState::LaidLineAreas() const {
-  List<Rect> areas;
-  if (!laidLine_ || !plan_->IsSelectStartPointMode() || plan_->Cursor() != laidLine_->end) return areas;
-  for (const Location& cell : laidLine_->cells) {
-    if (cell != laidLine_->end) areas.Add(PieceOnScreen(GetCamera(), plan_->CurrentChipData(), cell, 0));
-  }
   return areas;
 }
 

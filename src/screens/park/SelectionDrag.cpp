@@ -11,10 +11,6 @@
 
 namespace merrow {
 
-void SelectionDrag::KeepInSight(std::function<Outline(const Location& cursor)> carried) {
-  KeepAllInSight([carried = std::move(carried)](const Location& cursor) { return std::vector{carried(cursor)}; });
-}
-
 void SelectionDrag::OnTouch(int type, const TouchEvent& e, const std::function<Rect()>& selectedCells) {
   if (type == TouchEvent::TYPE_DOWN) {
     const Point touch(e.x, e.y);
@@ -143,11 +139,9 @@ float PastEdges(const SelectionDrag::Outline& outline, const RectangleF& view) {
 float SelectionDrag::DepthOutOfSight(const Point& at) const {
   const RectangleF view = FloatingTexts::ViewOnMap(camera_);
   const auto bands = FloatingTexts::BandsOnMap(camera_);
-  float depth = 0;
-  for (const Outline& outline : carried_(MapChip::ToCellLocation(at + ViewCorner()))) {
-    depth += PastEdges(outline, view);
-    for (const RectangleF& band : bands) depth += Overlap(outline, band);
-  }
+  const Outline outline = carried_(MapChip::ToCellLocation(at + ViewCorner()));
+  float depth = PastEdges(outline, view);
+  for (const RectangleF& band : bands) depth += Overlap(outline, band);
   return depth;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "framework/app/TouchEvent.h"
 #include "framework/data/Location.h"
@@ -39,12 +38,7 @@ class SelectionDrag {
   // selection stops at their edge, or slides along it as far as the hand goes that way. It never moves against the
   // hand's motion, and never further than the hand. One taken up partly under a bar or past an edge may come out, but
   // goes no further in.
-  void KeepInSight(std::function<Outline(const Location& cursor)> carried);
-  // The same for a selection that carries several outlines, such as a piece's squares and the pictures that stand on
-  // them: each of them stays in sight.
-  void KeepAllInSight(std::function<std::vector<Outline>(const Location& cursor)> carried) {
-    carried_ = std::move(carried);
-  }
+  void KeepInSight(std::function<Outline(const Location& cursor)> carried) { carried_ = std::move(carried); }
   // The diamond that these cells make on the map.
   static Outline CellsOnMap(const Rect& cells);
   static Outline BoxOnMap(const RectangleF& box);
@@ -73,7 +67,7 @@ class SelectionDrag {
   Camera& camera_;
   bool touchBuildDrag_ = false;
   Point buildDragOffset_;
-  std::function<std::vector<Outline>(const Location& cursor)> carried_;
+  std::function<Outline(const Location& cursor)> carried_;
   // Where the held selection stands and where the hand was when it was last followed, from the view's corner then,
   // which is kept as well. Kept as the drag is asked about, which the state does each frame.
   mutable Point standing_;

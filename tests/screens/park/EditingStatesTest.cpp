@@ -193,17 +193,6 @@ class EditingStatesTest : public testing::Test {
   static std::array<Location, 4> FourWays() {
     return {Location(1, 0), Location(-1, 0), Location(0, 1), Location(0, -1)};
   }
-  // No button or price of the build row covers the box about a cell's diamond, which `which` names.
-  static void ExpectRowOffCell(const BuildState& build, const Location& cell, const std::string& where,
-                               const std::string& which) {
-    const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cell.Xi, cell.Yi, 1, 1));
-    const RectangleF tile{diamond[3].X, diamond[0].Y, diamond[1].X, diamond[2].Y};
-    for (const Rect& cover : build.ButtonAreas()) {
-      EXPECT_FALSE(Overlap(tile, Covered(cover)))
-          << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") " << cover.Width << " x "
-          << cover.Height << " over " << which;
-    }
-  }
   // The ride's ground, a diamond, and the pictures of its pieces that stand on it, on the screen.
   struct RideOnScreen {
     std::array<PointF, 4> ground;
@@ -2351,10 +2340,12 @@ TEST_F(EditingStatesTest, TheBuildRowLeavesTheCarriedPieceInSight) {
   }
 }
 
-// A path being laid from its start up to the cursor keeps its Confirm and price off every cell of the line, so that the
-// player sees where the path will run: short lines and long ones, in each of the four ways, begun in the middle of the
-// view and at its sides and foot, in a window lying on its side and in one standing up.
-TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) {
+// A path's Confirm hangs under the cursor's cell, with its price under it, or where the bar at the foot lifts the row,
+// stands level with the cell beside it, clear of it: at the start, all the way as the line is dragged out, short or
+// long, in each of the four ways, and at the next start, from the end of the line just built. A line begun at a side
+// or the foot of the view keeps the row whole inside it. So it is in a window lying on its side and in one standing
+// up.
+TEST_F(EditingStatesTest, ThePathsConfirmHangsUnderTheCursorsCell) {
   const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
   Camera& camera = Park().GetWorld().GetCamera();
   Park().ChangeToBuildState(path.id);
@@ -2374,123 +2365,49 @@ TEST_F(EditingStatesTest, ThePathsConfirmAndPriceLeaveTheCellsBeingLaidInSight) 
                                     " cells along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
           PointAt(6, 6);
           CarryCursorTo(at.X, at.Y);
-          const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
-          Press("enter");
           const Ref<BuildState> build = As<BuildState>(Park().GetState());
-          ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-          const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
-          camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-          player.Frames(kPointing);
-          ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
-          for (const BuildPlan::Selection& cell : build->Plan().Selections()) {
-            ExpectRowOffCell(*build, cell.Location, where,
-                             "the cell (" + std::to_string(cell.Location.Xi - start.Xi) + ", " +
-                                 std::to_string(cell.Location.Yi - start.Yi) + ") from the start");
+          ASSERT_TRUE(build && build->Plan().IsSelectStartPointMode()) << where << ": not choosing a start";
+          const auto expectUnderTheCursor = [&](const std::string& when) {
+            const std::string what = where + ", " + when;
+            const Point cell = camera.ToScreenPosition(build->GetCursorLocation());
+            const int halfWidth = camera.ToScreenUnits(MapChip::Step.X);
+            const int halfHeight = camera.ToScreenUnits(MapChip::Step.Y);
+            const Rect tile(cell.X - halfWidth, cell.Y - halfHeight, 2 * halfWidth, 2 * halfHeight);
+            const Rect confirm = build->ButtonAreas().First();
+            // Under the cell, or beside it where the bar at the foot lifts the row, and over a cell laid lower than
+            // the bar lets the row go; a cell at a side of the view has the row as near it as the view allows.
+            EXPECT_FALSE(Overlap(Covered(tile), Covered(confirm))) << what << ": Confirm covers the cell";
+            EXPECT_LE(confirm.Top(), cell.Y + kButtonsBelow) << what << ": Confirm hangs far below the cell";
+            const int gap = std::max({0, confirm.Left() - tile.Right(), tile.Left() - confirm.Right()});
+            const int viewLeft = std::max(0, ParkHost::Current().LeftColumnRight());
+            const bool roomBeside = cell.X - 2 * confirm.Width >= viewLeft && cell.X + 2 * confirm.Width <= width;
+            if (roomBeside) {
+              EXPECT_LE(gap, confirm.Width) << what << ": Confirm stands " << gap << " away from the cell";
+            }
+            for (const Rect& cover : build->ButtonAreas()) {
+              EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
+                  << what << ": a button or the price at (" << cover.X << ", " << cover.Y << ") is cut by the view";
+            }
+          };
+          expectUnderTheCursor("choosing the start");
+          const Location start = build->GetCursorLocation();
+          Press("enter");
+          ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
+          for (int cells = 2; cells <= length; ++cells) {
+            const Location end(start.Xi + way.Xi * (cells - 1), start.Yi + way.Yi * (cells - 1));
+            camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
+            player.Frames(kPointing);
+            ASSERT_EQ(build->Plan().Selections().Count(), cells) << where;
+            expectUnderTheCursor(std::to_string(cells) + " cells laid out");
           }
-          for (const Rect& cover : build->ButtonAreas()) {
-            EXPECT_TRUE(cover.Left() >= 0 && cover.Top() >= 0 && cover.Right() <= width && cover.Bottom() <= height)
-                << where << ": a button or the price at (" << cover.X << ", " << cover.Y << ") is cut by the view";
-          }
-          Press("escape");
-          ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
+          Press("enter");
+          ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
+          expectUnderTheCursor("the next start");
+          for (int step = 0; step < length; ++step)
+            GetMap().DestroyMapChip(Location(start.Xi + way.Xi * step, start.Yi + way.Yi * step));
+          player.Frames(1);
         }
       }
-    }
-  }
-}
-
-// A path dragged out cell by cell keeps its Confirm on one side of the cursor's cell while that side stays clear: once
-// Confirm has left a side as the line grows, it does not come back to it, as a row that jumps across the line would,
-// in each of the four ways, in a window lying on its side and in one standing up.
-TEST_F(EditingStatesTest, ThePathsConfirmKeepsItsSideWhileTheLineGrows) {
-  constexpr int kLongest = 7;
-  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
-  Camera& camera = Park().GetWorld().GetCamera();
-  Park().ChangeToBuildState(path.id);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    player.Resize(size);
-    PointAt(6, 6);
-    const float width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-    const float height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-    for (const Location& way : FourWays()) {
-      const std::string where = std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " +
-                                std::to_string(way.Yi) + ")";
-      PointAt(6, 6);
-      CarryCursorTo(width / 2, height / 2);
-      const Location start = As<BuildState>(Park().GetState())->GetCursorLocation();
-      Press("enter");
-      const Ref<BuildState> build = As<BuildState>(Park().GetState());
-      ASSERT_TRUE(build && build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-      // Where Confirm's middle stands from the cursor's cell: left of it, right of it, or in its column under or over.
-      const auto sideOfConfirm = [&] {
-        const Rect confirm = build->ButtonAreas().First();
-        const Location cursor = build->GetCursorLocation();
-        const std::array<PointF, 4> diamond = DiamondOnScreen(Rect(cursor.Xi, cursor.Yi, 1, 1));
-        const float x = static_cast<float>(confirm.X) + static_cast<float>(confirm.Width) / 2;
-        const float y = static_cast<float>(confirm.Y) + static_cast<float>(confirm.Height) / 2;
-        if (x < diamond[3].X) return std::string("left");
-        if (x > diamond[1].X) return std::string("right");
-        return std::string(y > diamond[0].Y ? "under" : "over");
-      };
-      std::vector<std::string> sides{sideOfConfirm()};
-      for (int length = 2; length <= kLongest; ++length) {
-        const Location end(start.Xi + way.Xi * (length - 1), start.Yi + way.Yi * (length - 1));
-        camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-        player.Frames(kPointing);
-        ASSERT_EQ(build->Plan().Selections().Count(), length) << where;
-        sides.push_back(sideOfConfirm());
-      }
-      std::string trail = sides.front();
-      std::vector<std::string> left;
-      for (size_t i = 1; i < sides.size(); ++i) {
-        trail += " " + sides[i];
-        if (sides[i] == sides[i - 1]) continue;
-        left.push_back(sides[i - 1]);
-        EXPECT_TRUE(std::ranges::find(left, sides[i]) == left.end())
-            << where << ": Confirm went " << trail << " as the line grew cell by cell";
-      }
-      Press("escape");
-      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": not back to choosing the start";
-    }
-  }
-}
-
-// Once a path is built, the next one's start is chosen from the end of the line just laid, and Confirm and its price
-// keep off that line there as they did while it was laid out, whichever way it ran, on a screen lying on its side and
-// on one standing up.
-TEST_F(EditingStatesTest, TheNextStartsConfirmKeepsOffThePathJustBuilt) {
-  constexpr int kLength = 4;
-  const ChipData& path = Data::Chip[Rows::Chip::kSandstonePath];
-  Camera& camera = Park().GetWorld().GetCamera();
-  Park().ChangeToBuildState(path.id);
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    player.Resize(size);
-    for (const Location& way : FourWays()) {
-      const std::string where =
-          std::to_string(size.width) + ", along (" + std::to_string(way.Xi) + ", " + std::to_string(way.Yi) + ")";
-      PointAt(6, 6);
-      const Ref<BuildState> build = As<BuildState>(Park().GetState());
-      ASSERT_TRUE(build) << where;
-      const Location start = build->GetCursorLocation();
-      Press("enter");
-      ASSERT_TRUE(build->Plan().IsSelectEndPointMode()) << where << ": no start taken";
-      const Location end(start.Xi + way.Xi * (kLength - 1), start.Yi + way.Yi * (kLength - 1));
-      camera.SetCursor(MapChip::ToIsometricViewCenter(end), false);
-      player.Frames(kPointing);
-      Press("enter");
-      ASSERT_TRUE(build->Plan().IsSelectStartPointMode()) << where << ": the path was not built";
-      ASSERT_EQ(build->GetCursorLocation(), end) << where;
-      std::vector<Location> laid;
-      for (int step = 0; step < kLength; ++step) laid.emplace_back(start.Xi + way.Xi * step, start.Yi + way.Yi * step);
-      for (const Location& cell : laid) {
-        ASSERT_TRUE(GetMap().GetMapChip(cell)) << where << ": no path on (" << cell.Xi << ", " << cell.Yi << ")";
-        if (cell == end) continue;  // The marker of the next start, which the row hangs from.
-        ExpectRowOffCell(*build, cell, where,
-                         "the path's cell (" + std::to_string(cell.Xi - start.Xi) + ", " +
-                             std::to_string(cell.Yi - start.Yi) + ") from its start");
-      }
-      for (const Location& cell : laid) GetMap().DestroyMapChip(cell);
-      player.Frames(1);
     }
   }
 }
@@ -3803,19 +3720,15 @@ TEST_F(ExpansionTest, AWorkerDraggedTowardsTheBarsStaysInSight) {
   }
 }
 
-// A ride's footprint being placed, and the cursor that chooses where a guest of honour goes, are carried as the land
-// screen's plot is: dragged towards the clock, the point column or the bars, they stop whole in sight.
+// The cursor that chooses where a guest of honour goes is carried as the land screen's plot is: dragged towards the
+// clock, the point column or the bars, it stops whole in sight.
 TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
   struct Carrier {
     const char* name;
     std::function<void()> enter;
     std::function<Rect()> carried;  // The cells carried, the cursor on the bottom-right one.
   };
-  const auto placing = [](int chipId) { return [chipId] { return PlacedCells(chipId); }; };
   const Carrier carriers[] = {
-      {"a ride being placed", [] { Park().ChangeToBuildState(Rows::Chip::kTeacups); }, placing(Rows::Chip::kTeacups)},
-      {"a stall being placed", [] { Park().ChangeToBuildState(Rows::Chip::kHotDogStall); },
-       placing(Rows::Chip::kHotDogStall)},
       {"the guest of honour's cursor", [] { Park().ChangeToVipState(0); },
        [] {
          const Location cursor = As<VipState>(Park().GetState())->GetCursorLocation();
@@ -3848,35 +3761,6 @@ TEST_F(EditingStatesTest, WhatADragCarriesOnTheMapStaysInSight) {
         inSight(where + ", let go");
         EXPECT_NE(carrier.carried(), cells) << where << ": nothing was carried";
       }
-    }
-  }
-}
-
-// A ride carried towards the bars takes its picture along, and the picture stays in sight with its squares: the
-// Carousel's canopy, which stands high over its ground, stops below the bar along the top rather than going up under it.
-TEST_F(EditingStatesTest, ACarriedRidesPictureStaysClearOfTheBars) {
-  for (const PixelSize size : {PixelSize{1280, 800}, PixelSize{720, 1280}}) {
-    player.Resize(size);
-    for (const int chipId : {Rows::Chip::kCarousel, Rows::Chip::kTeacups}) {
-      Park().ChangeToBuildState(chipId);
-      player.Frames(kPointing);
-      int carried = 0;
-      for (const auto& [name, to] : TowardsTheBars(size)) {
-        const std::string where = Data::Chip[chipId].Name().ToUtf8() + ", " + std::to_string(size.width) + "x" +
-                                  std::to_string(size.height) + ", towards " + name;
-        PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
-        const Rect cells = PlacedCells(chipId);
-        const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
-            MapChip::ToIsometricViewCenter(Location(cells.Right() - 1, cells.Bottom() - 1)));
-        const auto [fromX, fromY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
-        DragAndHold({static_cast<float>(fromX), static_cast<float>(fromY)}, to);
-        ASSERT_TRUE(As<BuildState>(Park().GetState())->IsDragging()) << where << ": the ride was not taken up";
-        for (const Rect& part : As<BuildState>(Park().GetState())->ShownPiece()) ExpectInSight(Covered(part), where);
-        LetGo();
-        if (PlacedCells(chipId) != cells) ++carried;
-      }
-      EXPECT_GT(carried, 0) << Data::Chip[chipId].Name().ToUtf8() << ": carried nowhere";
-      Press("escape");
     }
   }
 }
@@ -4134,11 +4018,12 @@ TEST_F(EditingStatesTest, ARideCarriedOffTheStallsTakesItsRowAlong) {
 }
 
 // A ride's or a stall's footprint carried a little at a time towards the clock, the top bar, the point column and the
-// far corner goes with the hand wherever it can, as far as its picture too stays clear of the bars: at no step does it move against the hand's motion or leap further than
-// the hand, its cells as drawn stay whole in sight, and it is let go where it was held. So it does in a window made
-// narrower or taller while the piece was placed, where the bars stand elsewhere than when it was picked, and in a
-// portrait window that it was picked in, zoomed out to show the ride's ground whole.
-TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
+// far corner goes with the hand cell for cell, its picture and far corners going under the bars where the hand takes
+// it: at no step does it fall behind the hand or run ahead of it by more than the cell that it snaps to, and it is let
+// go where it was held. So it does in a window made narrower or taller while the piece was placed, where the bars
+// stand elsewhere than when it was picked, and in a portrait window that it was picked in, zoomed out to show the
+// ride's ground whole.
+TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandCellForCell) {
   constexpr float kStep = 12;  // Window pixels the hand moves in a frame.
   // View units: short of the strip along the open map's edge where the view steps on under a held touch, so that the
   // view stays and what moves on the screen is what is carried.
@@ -4146,6 +4031,7 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
   const std::pair<const char*, PointF> towards[] = {
       {"the clock", {0, 0}}, {"the top bar", {0.5f, 0}}, {"the point column", {0, 0.5f}}, {"the far corner", {1, 1}}};
   const std::pair<const char*, int> pieces[] = {{"the Teacups", Rows::Chip::kTeacups},
+                                                 {"the Carousel", Rows::Chip::kCarousel},
                                                  {"a hot dog stall", Rows::Chip::kHotDogStall}};
   struct Sizing {
     PixelSize size;
@@ -4169,10 +4055,6 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
                                   (picksThePiece ? ", picked there" : ", picked in another window") + ", towards " + name;
         PointAtTheMiddleOf([chipId] { return PlacedCells(chipId); });
         const Rect grabbed = PlacedCells(chipId);
-        // A ride wider than a narrow view cannot be whole in it; it still goes with the hand.
-        const std::array<PointF, 4> diamond = DiamondOnScreen(grabbed);
-        const bool fits = diamond[1].X - diamond[3].X <= static_cast<float>(GameView::GetInstance().GetGameWidth());
-        if (fits) ExpectCellsInSight(grabbed, where + ", taken up");
         const Point grip = Park().GetWorld().GetCamera().ToScreenPosition(
             MapChip::ToIsometricViewCenter(Location(grabbed.Right() - 1, grabbed.Bottom() - 1)));
         const auto [gripX, gripY] = GameView::GetInstance().LocalTouchToScreen(grip.X, grip.Y);
@@ -4194,47 +4076,26 @@ TEST_F(EditingStatesTest, ACarriedFootprintGoesWithTheHandAndStaysInSight) {
         const PointF way = (to - from) * viewPerPixel, along = way * (1 / way.Length());
         const float toView = static_cast<float>(camera.Scale()) / 100;
         const float cellStep = (MapChip::Step.X * std::abs(along.X) + MapChip::Step.Y * std::abs(along.Y)) * toView;
-        const float cellAcross = 2 * MapChip::Step.X * toView;
-        // What it carries, its picture included, stops short of the bars and the view's edges: one that a step to the
-        // next cell that way, straight across the cell, would take under a bar or past an edge has no room to go.
-        const auto hasRoom = [&] {
-          const PointF oneStep = along * (2 * cellStep);
-          const auto width = static_cast<float>(GameView::GetInstance().GetGameWidth());
-          const auto height = static_cast<float>(GameView::GetInstance().GetGameHeight());
-          return std::ranges::all_of(As<BuildState>(Park().GetState())->ShownPiece(), [&](const Rect& part) {
-            RectangleF box = Covered(part);
-            box = {box.left + oneStep.X, box.top + oneStep.Y, box.right + oneStep.X, box.bottom + oneStep.Y};
-            const bool inView = box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
-            return inView && std::ranges::none_of(HudBands::Get(), [&](const Rect& band) {
-                     return Overlap(box, Covered(band));
-                   });
-          });
-        }();
         const PointF startedAt = DiamondOnScreen(PlacedCells(chipId))[0];
-        PointF handAt = from, footprintAt = startedAt;
-        float furthest = 0;
+        const auto gone = [&] { return (DiamondOnScreen(PlacedCells(chipId))[0] - startedAt).Dot(along); };
+        const auto handGone = [&](const PointF& at) { return ((at - from) * viewPerPixel).Dot(along); };
+        // The map takes each of the hand's moves in the frame after it, so the footprint may stand where the hand was a
+        // frame before.
+        PointF handBefore = from;
         for (int step = 1; step <= steps; ++step) {
           const PointF handNext = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
           hand.MoveMouse(handNext.X, handNext.Y);
           player.Frames(1);
-          const Rect cells = PlacedCells(chipId);
-          const PointF footprintNext = DiamondOnScreen(cells)[0];
-          const float gone = (footprintNext - startedAt).Dot(along);
-          const float handGone = ((handNext - from) * viewPerPixel).Dot(along);
           const std::string at = where + ", step " + std::to_string(step) + " of " + std::to_string(steps) +
-                                 ": the hand has gone " + std::to_string(handGone) + " on its way and the footprint " +
-                                 std::to_string(gone) + ", from " + std::to_string(furthest) + " at the furthest";
-          EXPECT_GE(gone, furthest - cellStep) << at << ": the footprint moved back against the hand";
-          EXPECT_LE(gone, handGone + cellStep) << at << ": the footprint ran ahead of the hand";
-          const float handMove = ((handNext - handAt) * viewPerPixel).Length();
-          EXPECT_LE((footprintNext - footprintAt).Length(), handMove + cellAcross) << at << ": the footprint leapt";
-          if (fits) ExpectCellsInSight(cells, at);
-          furthest = std::max(furthest, gone);
-          handAt = handNext, footprintAt = footprintNext;
+                                 ": the hand has gone " + std::to_string(handGone(handNext)) +
+                                 " on its way and the footprint " + std::to_string(gone());
+          EXPECT_GE(gone(), handGone(handBefore) - cellStep) << at << ": the footprint fell behind the hand";
+          EXPECT_LE(gone(), handGone(handNext) + cellStep) << at << ": the footprint ran ahead of the hand";
+          handBefore = handNext;
         }
-        EXPECT_TRUE(!fits || !hasRoom || furthest > 0) << where << ": the footprint was not carried";
-        // The map takes the hand's last move in the frame after it, and the hand rests there before it lets go.
+        // The hand rests at the end of its way before it lets go, and the footprint stands with it there.
         player.Frames(1);
+        EXPECT_NEAR(gone(), handGone(to), cellStep) << where << ": the footprint stopped short of the hand or past it";
         const Rect held = PlacedCells(chipId);
         LetGo();
         EXPECT_EQ(PlacedCells(chipId), held) << where << ": let go somewhere other than where it was held";
@@ -4477,7 +4338,10 @@ TEST_F(EditingStatesTest, TheTeacupsCarriedPastStallsTakeTheirRowAlongWithoutJum
     hand.MoveMouse(x, y);
     hand.Press(KeyCode::MouseLeft);
     player.Frames(3);
-    // Where the row stands from the ride's front corner, frame by frame, as runs of frames in one place.
+    // Where the row stands from the ride's front corner, frame by frame, as runs of frames in one place. A row that
+    // slides a few units at a time, pressed against the view's top while the ride goes on under the bar along it and
+    // the map steps on, stays in its place.
+    constexpr int kSlide = 4;
     std::vector<std::pair<Point, int>> places;
     const auto carry = [&](const std::string& where, float byX, float byY, int steps) {
       for (int step = 0; step < steps; ++step) {
@@ -4492,7 +4356,10 @@ TEST_F(EditingStatesTest, TheTeacupsCarriedPastStallsTakeTheirRowAlongWithoutJum
         for (const Rect& area : row) around = Enclose(around, area);
         const Point cursor = camera.ToScreenPosition(build->GetCursorLocation());
         const Point at(around.X - cursor.X, around.Y - cursor.Y);
-        if (places.empty() || places.back().first != at) places.emplace_back(at, 0);
+        const bool slid = !places.empty() && std::abs(at.X - places.back().first.X) <= kSlide &&
+                          std::abs(at.Y - places.back().first.Y) <= kSlide;
+        if (places.empty() || (places.back().first != at && !slid)) places.emplace_back(at, 0);
+        if (slid) places.back().first = at;
         ++places.back().second;
       }
     };
