@@ -157,6 +157,8 @@ bool FormManagerBase::AskToQuit() {
   // The question stands over the last frame painted, which must not show the forms that wait behind it.
   if (HidesFormsFromTheQuitQuestion() && !paintedForTheQuitQuestion_) return false;
   showTerminationDialog_ = false;
+  // The question names the last save, so an automatic save that is due or being written lands first.
+  if (SaveRecorderBase* recorder = SaveRecorderBase::TryGetInstance()) recorder->FlushAutoSave();
   if (Config::GUI_DIALOG) {
     ShowTerminationForm();
     return true;
