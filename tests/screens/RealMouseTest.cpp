@@ -19,6 +19,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/services/WindowPanels.h"
+#include "framework/services/panels/MessagePanel.h"
 #include "framework/services/panels/Panel.h"
 #include "framework/text/Language.h"
 #include "park/components/ChipComponent.h"
@@ -4213,6 +4214,73 @@ TEST_F(RealMouseTest, AClickOnGuestsStandingOnAPathPicksThePath) {
   });
   Shot("guests-on-a-picked-path");
   EXPECT_TRUE(CursorMarks::Drawn().framed);
+}
+
+// The window's close button asks before the game ends also while the window is out of the keyboard's focus, as it is
+// when the player last typed into another program, and whatever stands over the park: the question comes on top within
+// a moment, a click on No gives the park back with its screens as they stood, and a click on Yes, which is the first
+// click on the window, ends the game. Pressed twice quickly, the button asks once.
+TEST_F(RealMouseTest, TheCloseButtonOfAWindowOutOfFocusAsks) {
+  Do("windowfocus --sync %1");
+  Click(Language::LT(u"スタート"));
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  Click(Language::LT(u"空きスロット"));
+  WaitFor("the park's name", [] { return IsOnTop("GameStart"); });
+  Click(Language::LT(u"スタート"));
+  WaitFor("the guide", [] { return AppData::Instance() && AppData::GetInstance().world_ && IsOnTop("Talk"); });
+  const Ref<FormBase> talk = FormManager::GetInstance().GetTopForm();
+  for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Step());
+  // The question's buttons, No first; and how long a person waits for it before taking the close as lost.
+  constexpr int kNo = 0, kYes = 1;
+  constexpr auto kLongestWait = std::chrono::seconds(5);
+
+  // The hand clicks the answer once the question stands, and tells how long after the close request it came.
+  const auto askedAfterClosing = [&](int times, int answer) -> std::optional<std::chrono::milliseconds> {
+    TakeTheFocusAway();
+    std::atomic<int> asked = 0;
+    std::atomic<int64_t> askedAfter = -1;
+    const auto closed = std::chrono::steady_clock::now();
+    std::jthread hand([&](std::stop_token stop) {
+      bool standing = false;
+      while (!stop.stop_requested()) {
+        const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
+        const bool quitAsked = question && question->Message().starts_with(Language::LT(u"ゲームを終了します").View());
+        if (quitAsked && !standing) {
+          if (++asked == 1) {
+            askedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closed)
+                             .count();
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          const auto [x, y] = question->ButtonCenter(answer);
+          VirtualDesktop::Do(kTitle, "mousemove --window %1 " + std::to_string(ToInt(x)) + " " +
+                                         std::to_string(ToInt(y)) + " sleep 0.2 click 1");
+        }
+        standing = quitAsked;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+    CloseWindow(times);
+    while (asked == 0 && std::chrono::steady_clock::now() - closed < kLongestWait) {
+      if (!Step()) break;
+    }
+    for (int frame = 0; frame < kFramesToAsk && Step(); ++frame) {
+    }
+    hand.request_stop();
+    hand.join();
+    EXPECT_LE(asked, 1) << "one press of the button asked more than once";
+    if (askedAfter < 0) return std::nullopt;
+    return std::chrono::milliseconds(askedAfter.load());
+  };
+
+  const auto no = askedAfterClosing(1, kNo);
+  ASSERT_TRUE(no) << "no question came within " << kLongestWait.count() << " s of the close request, on " << TopForm();
+  EXPECT_LT(*no, kLongestWait);
+  EXPECT_FALSE(Platform::Current().IsQuitRequested());
+  EXPECT_TRUE(FormManager::GetInstance().GetTopForm() == talk) << "No did not give the guide back, on " << TopForm();
+  Shot("out-of-focus-no");
+
+  EXPECT_TRUE(askedAfterClosing(2, kYes)) << "no question came when the button was pressed twice";
+  EXPECT_TRUE(Platform::Current().IsQuitRequested() || !Step()) << "Yes did not end the game";
 }
 
 }  // namespace

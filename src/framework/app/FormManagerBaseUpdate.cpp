@@ -79,7 +79,10 @@ FormManagerBase::Pass FormManagerBase::RunPassAndReservedSave() {
 FormManagerBase::Pass FormManagerBase::RunPass() {
   thread_ = std::this_thread::get_id();
   if (formStack_.IsEmpty() && !(Config::GUI_DIALOG && Dialog::Current())) return Pass::Complete;
-  if (ClearIfTerminating() || !PrepareVisibleFrame()) return Pass::Complete;
+  if (ClearIfTerminating()) return Pass::Complete;
+  // Out of sight the game stands still, but the window's close button still asks before it ends.
+  const bool visible = PrepareVisibleFrame();
+  if (!visible && !showTerminationDialog_) return Pass::Complete;
 
   WaitForUpdateLock();
   const int64_t now = Now();
@@ -91,6 +94,11 @@ FormManagerBase::Pass FormManagerBase::RunPass() {
   if (ClearIfTerminating() || AskToQuit()) return Pass::Complete;
   ExecuteInitAndFinish();
 
+  if (!visible) {
+    // Out of sight, the question alone runs.
+    CompletePass();
+    return Pass::Complete;
+  }
   if (slow_ && ++slowCount_ % kSlowMotionFrames != 0) {
     Canvas::GetInstance().DecideKeyState();
     DispatchTouches();
@@ -149,6 +157,8 @@ bool FormManagerBase::AskToQuit() {
   // The question stands over the last frame painted, which must not show the forms that wait behind it.
   if (HidesFormsFromTheQuitQuestion() && !paintedForTheQuitQuestion_) return false;
   showTerminationDialog_ = false;
+  // The question names the last save, so an automatic save that is due or being written lands first.
+  if (SaveRecorderBase* recorder = SaveRecorderBase::TryGetInstance()) recorder->FlushAutoSave();
   if (Config::GUI_DIALOG) {
     ShowTerminationForm();
     return true;

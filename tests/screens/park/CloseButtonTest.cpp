@@ -222,6 +222,28 @@ TEST_F(CloseButtonTest, TheQuestionNamesTheSaveThatTheDayStartMade) {
   EXPECT_EQ(questions_, 3);
 }
 
+// The close button pressed as the day's own save is on its way: the question waits for the save to land, and names it,
+// where it said that the park had never been saved.
+TEST_F(CloseButtonTest, TheQuestionWaitsForTheDaysSaveOnItsWay) {
+  String message;
+  read_ = [&] {
+    const auto* question = dynamic_cast<const MessagePanel*>(WindowPanels::GetInstance().Top());
+    ASSERT_TRUE(question);
+    message = String(question->Message());
+  };
+  AppData& apdat = AppData::GetInstance();
+  Open(u"Menu");
+  ASSERT_TRUE(ParkStepper::FinishDay());
+  PressCloseButton();
+  AwaitScreen();
+  ASSERT_EQ(questions_, 1);
+  const String slotLine = apdat.GetSaveDataDescription(AppData::currentSaveSlot_);
+  ASSERT_FALSE(apdat.LastSaveTime().IsNullOrEmpty()) << "the day's save did not land";
+  const String savedAt = slotLine.Substring(slotLine.LastIndexOf(u"<br>") + 4);
+  EXPECT_TRUE(message.Contains(Concat(u"The park saved itself at the start of the day (", savedAt, u")")))
+      << message.ToUtf8();
+}
+
 // The Japanese question tells what quitting loses as the English does: all of a park never saved, nothing while it
 // stands as saved, and else the play since the save, Continue beginning there.
 TEST(CloseButtonInJapaneseTest, TheQuestionSaysWhatQuittingLoses) {
