@@ -170,10 +170,15 @@ void AwaitTouchRegionAt(Player& player, float x, float y) {
   for (int frame = 0; frame < kOpeningFrames && !takesTouch(); ++frame) player.Frames(1);
 }
 
+// The game being played. The platform, the window and the clock are the process's own, so a second game started
+// beside it would take them over, and end them for it once it ends.
+const Player* playing = nullptr;
+
 }  // namespace
 
-Player::Player(const Options& options)
-    : options_(options), window_(&HeadlessWindow::Install(options.size)), frameHook_(options.frameHook) {
+Player::Player(const Options& options) : options_(options), frameHook_(options.frameHook) {
+  if (playing) throw PlaytestFailure("a game was started while another was being played");
+  window_ = &HeadlessWindow::Install(options.size);
   // A game played before in this process leaves its language behind.
   Language::InitStaticFields();
   options.launch.Apply();
@@ -208,9 +213,11 @@ Player::Player(const Options& options)
     });
   game_ = New<Main>();
   Platform::Current().Launch(*game_);
+  playing = this;
 }
 
 Player::~Player() {
+  playing = nullptr;
   Platform::Current().Shutdown();
   game_ = nullptr;
   if (!options_.realWindow.empty()) CloseDesktopWindow();

@@ -44,5 +44,18 @@ TEST(PlayAgainTest, ASecondGameInOneProcessDrawsTheBalloonsOfTheFirst) {
   }
 }
 
+// The window, the clock and the frame loop are the process's own: a game started while another is played is refused,
+// and the one being played goes on. The fault was a second game that took them over, ended them as it ended, and left
+// the first to crash on its next frame.
+TEST(PlayAgainTest, AGameStartedWhileAnotherIsPlayedIsRefused) {
+  const TempPlayerFolder folder, other;
+  Player player({.launch = {.dataDir = folder.Path(), .language = "en"}});
+  player.WaitForForm("Title");
+  EXPECT_THROW(Player({.launch = {.dataDir = other.Path(), .language = "en"}}), PlaytestFailure);
+  player.Tap(u"Start");
+  EXPECT_NO_THROW(player.WaitForForm("SaveSlot"));
+  EXPECT_FALSE(player.HasFailed());
+}
+
 }  // namespace
 }  // namespace merrow

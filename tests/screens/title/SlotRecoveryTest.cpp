@@ -169,7 +169,7 @@ class SlotPlayer {
   explicit SlotPlayer(const DamagedFolder& folder, const char* firstForm = "Title")
       : SlotPlayer(folder.Path(), firstForm) {}
   explicit SlotPlayer(const fs::path& dataDir, const char* firstForm = "Title")
-      : player_({.launch = {.dataDir = dataDir, .language = "en"}}) {
+      : savedName_(TheSavedPark().name), player_({.launch = {.dataDir = dataDir, .language = "en"}}) {
     player_.WaitForForm(firstForm);
   }
 
@@ -178,7 +178,7 @@ class SlotPlayer {
     player_.Tap(u"Start");
     player_.WaitForForm("SaveSlot");
     player_.Frames(kOpening);
-    for (const String& row : {TheSavedPark().name, String(u"???"), LT(u"読み込めないセーブデータ"), LT(u"空きスロット")}) {
+    for (const String& row : {savedName_, String(u"???"), LT(u"読み込めないセーブデータ"), LT(u"空きスロット")}) {
       if (player_.Sees(row)) return row;
     }
     return u"(nothing)";
@@ -234,6 +234,8 @@ class SlotPlayer {
   Player& Get() { return player_; }
 
  private:
+  // The shared park is played the first time it is asked for, so it is asked for before this game starts.
+  String savedName_;
   Player player_;
 };
 
@@ -426,9 +428,6 @@ TEST(SlotDamageTest, AParkThatIsALinkLoopOffersItsBackup) {
 // offers its backup, and Yes opens the backup. The fault was a park that opened and failed on its first frame, every time,
 // without the backup ever being offered.
 TEST(SlotDamageTest, AParkHoldingAnIdOfNoRowOffersItsBackup) {
-  // After the shared park, as in the other tests here: as the first game of its process, the second game below has
-  // crashed in its first step.
-  TheSavedPark();
   const velmo::TempPlayerFolder folder;
   std::string backup, wild;
   {
@@ -510,7 +509,6 @@ class WildFieldTest : public testing::TestWithParam<WildField> {};
 // A park whose record passes its checksum but holds a field that no park writes fails to load: Continue offers the
 // backup and Yes opens it. The fault was a park that opened and then failed as it drew or played, every frame.
 TEST_P(WildFieldTest, OffersTheBackup) {
-  TheSavedPark();  // As the first game of its process, the second game below has crashed in its first step.
   const velmo::TempPlayerFolder folder;
   std::string backup;
   {
