@@ -1,9 +1,8 @@
 #include "park/components/ImageSlotComponent.h"
 
 #include "framework/data/StreamUtil.h"
-#include "framework/graphics/ResourceManager.h"
 #include "park/components/ImageTable.h"
-#include "park/state/ResourcePackage.h"
+#include "park/state/Res.h"
 #include "park/world/WorldStorage.h"
 
 namespace merrow {
@@ -18,10 +17,7 @@ void ImageSlotComponent::Deserialize(InputStream& stream) {
 }
 
 bool ImageSlotComponent::CanShow(ImageSlotId slot, int imgId) {
-  if (imgId == kNoImage) return true;
-  // A package that is not loaded, as in a run without pictures, cannot tell.
-  const Ref<ResourceManager>& pictures = R::PackageAt(Ordinal(ImageTable::PackOf(slot)));
-  return imgId >= 0 && (!pictures || !pictures->img || pictures->img.Length() == 0 || imgId < pictures->img.Length());
+  return imgId == kNoImage || R::Res::CanHaveImage(Ordinal(ImageTable::PackOf(slot)), imgId);
 }
 
 }  // namespace merrow

@@ -18,6 +18,7 @@
 #include "framework/data/RecordStore.h"
 #include "framework/data/StreamUtil.h"
 #include "framework/graphics/ResourceManager.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/CustomerComponent.h"
 #include "park/components/ImageSlotComponent.h"
@@ -519,6 +520,8 @@ std::vector<WildField> WildFields() {
       Spoiling("GuestGoods", &CustomerComponent::GoodsDataId, &CustomerComponent::SetGoodsDataId, noRowOf(Data::Goods)),
       Spoiling("GuestStay", &CustomerComponent::StayingChipDataId, &CustomerComponent::SetStayingChipDataId,
                noRowOf(Data::Chip)),
+      Spoiling("MapChipPicture", &ChipComponent::AlternativeImgId, &ChipComponent::SetAlternativeImgId,
+               [] { return 1 << 20; }),
       // The body's picture comes from the characters' package, and one past its last is in the parts' package.
       Saving("CharacterPicture",
              [] {
