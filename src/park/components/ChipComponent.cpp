@@ -2,11 +2,14 @@
 
 #include "framework/data/StreamUtil.h"
 #include "park/components/SpriteComponent.h"
+#include "park/state/Res.h"
+#include "park/tables/ChipData.h"
 #include "park/tables/CourseData.h"
 #include "park/tables/Data.h"
 #include "park/tables/FacilityData.h"
 #include "park/tables/ZoneData.h"
 #include "park/world/MapChip.h"
+#include "park/world/WorldStorage.h"
 
 namespace merrow {
 namespace {
@@ -133,6 +136,8 @@ void ChipComponent::Deserialize(InputStream& stream) {
   isTempDynamic_ = StreamUtil::ReadBoolean(stream);
   shouldReturnToStatic_ = StreamUtil::ReadBoolean(stream);
   alternativeImgId_ = StreamUtil::ReadInt(stream);
+  const bool ownImage = alternativeImgId_ == ChipData::kOwnImage;
+  storage::CheckSaved(ownImage || R::Res::CanHaveImage(GetChipData().res, alternativeImgId_), "map chip's picture");
   isLighting_ = StreamUtil::ReadBoolean(stream);
   brightness_ = Brightness{StreamUtil::ReadInt(stream)};
 }

@@ -1,6 +1,9 @@
 #include "park/components/ImageSlotComponent.h"
 
 #include "framework/data/StreamUtil.h"
+#include "park/components/ImageTable.h"
+#include "park/state/Res.h"
+#include "park/world/WorldStorage.h"
 
 namespace merrow {
 
@@ -8,6 +11,13 @@ void ImageSlotComponent::Serialize(OutputStream& stream) const { StreamUtil::Wri
 
 void ImageSlotComponent::Deserialize(InputStream& stream) {
   imgIds_ = StreamUtil::ReadArray<Array<int>>(stream).Clone();
+  for (int slot = 0; slot < imgIds_.Length() && slot < kImageSlotCount; ++slot) {
+    storage::CheckSaved(CanShow(ImageSlotId{slot}, imgIds_[slot]), "character's picture");
+  }
+}
+
+bool ImageSlotComponent::CanShow(ImageSlotId slot, int imgId) {
+  return imgId == kNoImage || R::Res::CanHaveImage(Ordinal(ImageTable::PackOf(slot)), imgId);
 }
 
 }  // namespace merrow

@@ -24,6 +24,8 @@ class ImageSlotComponent : public Component {
 
   void Serialize(OutputStream& stream) const override;
   void Deserialize(InputStream& stream) override;
+  // Whether the slot's package has the picture, or the slot is left empty.
+  static bool CanShow(ImageSlotId slot, int imgId);
 
  private:
   bool HasSlot(ImageSlotId slot) const { return Ordinal(slot) >= 0 && Ordinal(slot) < Length(); }

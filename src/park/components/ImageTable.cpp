@@ -72,6 +72,13 @@ std::span<const Layer> ImageTable::GetLayers(int sebId, Direction dir) {
   return (dir == Direction::Right || dir == Direction::Down ? entry.towards : entry.away).Span();
 }
 
+Pack ImageTable::PackOf(ImageSlotId slot) {
+  for (const Layer& layer : {kBody, kFace, kHat, kGoods, kGadget, kOption, kVehicle}) {
+    if (layer.slot == slot) return layer.pack;
+  }
+  return Pack::CHARAPART;
+}
+
 List<int> ImageTable::GetResIds(int sebId, Direction dir) {
   List<int> ids;
   for (const Layer& layer : GetLayers(sebId, dir)) ids.Add(Ordinal(layer.pack));

@@ -22,6 +22,8 @@ class ImageTable {
   static List<int> GetResIds(int sebId, Direction dir);
   static int GetResId(int sebId, Direction dir, int layer) { return GetResIds(sebId, dir)[layer]; }
   static List<ImageSlotId> GetImageSlotIds(int sebId, Direction dir);
+  // The package of a slot's pictures, the same on every sheet that has the slot.
+  static Pack PackOf(ImageSlotId slot);
 };
 
 }  // namespace merrow

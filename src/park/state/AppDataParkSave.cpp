@@ -157,7 +157,10 @@ void AppData::ReadParkBlobs() {
   read(SAVEB_BALANCE_RECORD, BalanceRecordManager::Deserialize);
   readIfPresent(SAVEB_SEASON_EVENT_POINT, [this](InputStream& in) { seasonPointApplicationService_->Deserialize(in); });
   readIfPresent(SAVEB_REVIEWER_SPAWN_QUEUE,
-                [this](InputStream& in) { ReviewerSpawnQueue_ = StreamUtil2::ReadQueue(in); });
+                [this](InputStream& in) {
+                  ReviewerSpawnQueue_ = StreamUtil2::ReadQueue(in);
+                  for (const int chara : ReviewerSpawnQueue_) StreamUtil2::CheckRowId(chara, Data::Chara);
+                });
   read(SAVEB_SNS_POSTS, [](InputStream& in) { SnsPost::snsPosts_ = StreamUtil2::ReadCounted(in, ReadPost); });
   CharaData::UpdateIsFans();
   readIfPresent(SAVEB_VIP_SPAWN_QUEUE,

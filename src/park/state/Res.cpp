@@ -72,6 +72,12 @@ bool Res::CanHaveSheet(int resId, int sebId) {
   return sheets.IsEmpty() || IsWithin(sebId, sheets.Count());
 }
 
+bool Res::CanHaveImage(int resId, int imgId) {
+  if (!IsWithin(resId, ALL_SIZE) || imgId < 0) return false;
+  const Ref<ResourceManager>& pack = PackageAt(resId);
+  return !pack || !pack->img || pack->img.Length() == 0 || imgId < pack->img.Length();
+}
+
 int Res::GetMaxFrame(int resId, int sebId) {
   const SheetGeometry* sheet = FindSheet(resId, sebId);
   return sheet ? sheet->frames : 0;

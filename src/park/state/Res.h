@@ -185,6 +185,8 @@ class Res {
   static int GetMaxFrame(int resId, int sebId);
   // Whether the package exists and, when it was loaded at the last Init, has the sheet.
   static bool CanHaveSheet(int resId, int sebId);
+  // Whether the package has the picture; a package without pictures loaded, as in a run without them, cannot tell.
+  static bool CanHaveImage(int resId, int imgId);
   static const Sprite& GetSprite(int resId, int sebId, int frame, int layer);
 
   // The base package or one of its seasons, but not its night.

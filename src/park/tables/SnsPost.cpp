@@ -3,7 +3,11 @@
 #include "framework/data/StreamUtil.h"
 #include "park/state/ParkHost.h"
 #include "park/tables/SnsData.h"
+#include "park/tables/Data.h"
+#include "park/tables/WishData.h"
+#include "park/tables/WishTextData.h"
 #include "park/util/ParkUtil.h"
+#include "park/util/StreamUtil2.h"
 
 namespace merrow {
 
@@ -30,6 +34,16 @@ void SnsPost::Deserialize(InputStream& stream) {
   dataId_ = StreamUtil::ReadInt(stream);
   type_ = SnsData::Type{StreamUtil::ReadInt(stream)};
   argi_ = StreamUtil::ReadArray<Array<int>>(stream);
+  switch (type_) {
+    case SnsData::Type::Normal:
+    case SnsData::Type::Notice:
+      return StreamUtil2::CheckRowId(dataId_, Data::Sns);
+    case SnsData::Type::Guest:
+      return StreamUtil2::CheckRowId(dataId_, Data::Wish);
+    case SnsData::Type::WishText:
+      return StreamUtil2::CheckRowId(dataId_, Data::WishText);
+  }
+  throw ArgumentOutOfRangeException(Concat(u"SnsPost.Deserialize : no kind ", Ordinal(type_)));
 }
 
 }  // namespace merrow

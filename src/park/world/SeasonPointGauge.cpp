@@ -67,8 +67,9 @@ void SeasonPointGauge::Serialize(OutputStream& stream) const {
 }
 
 void SeasonPointGauge::Deserialize(InputStream& stream) {
-  max_ = StreamUtil::ReadObject<SeasonPoint>(stream);
-  value_ = StreamUtil::ReadObject<SeasonPoint>(stream);
+  // Through the checking constructor: a negative amount fails the reading.
+  max_ = SeasonPoint(StreamUtil::ReadObject<SeasonPoint>(stream).Value());
+  value_ = SeasonPoint(StreamUtil::ReadObject<SeasonPoint>(stream).Value());
 }
 
 }  // namespace merrow

@@ -39,8 +39,9 @@ void SeasonPointProjectile::Serialize(OutputStream& stream) const {
 }
 
 void SeasonPointProjectile::Deserialize(InputStream& stream) {
-  emotionDataId_ = StreamUtil::ReadObject<EmotionDataId>(stream);
-  point_ = StreamUtil::ReadObject<SeasonPoint>(stream);
+  // Through the checking constructors: an emotion of no row, or a negative point, fails the reading.
+  emotionDataId_ = EmotionDataId(StreamUtil::ReadObject<EmotionDataId>(stream).Value());
+  point_ = SeasonPoint(StreamUtil::ReadObject<SeasonPoint>(stream).Value());
   startPosition_ = StreamUtil::ReadObject<ScreenPosition>(stream);
   goalPosition_ = StreamUtil::ReadObject<ScreenPosition>(stream);
   frame_ = StreamUtil::ReadInt(stream);

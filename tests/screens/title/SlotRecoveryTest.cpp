@@ -12,21 +12,30 @@
 #include <vector>
 
 #include "Rows.h"
+#include "framework/base/ByteArrayInputStream.h"
 #include "framework/base/ByteArrayOutputStream.h"
 #include "framework/data/PlayerPrefs.h"
 #include "framework/data/RecordStore.h"
+#include "framework/data/StreamUtil.h"
+#include "framework/graphics/ResourceManager.h"
+#include "park/components/ChipComponent.h"
 #include "park/components/CourseComponent.h"
 #include "park/components/CustomerComponent.h"
+#include "park/components/ImageSlotComponent.h"
 #include "park/components/SpriteComponent.h"
 #include "park/state/AppData.h"
 #include "park/state/ResourcePackage.h"
 #include "park/state/SaveIndex.h"
+#include "park/systems/SeasonPointApplicationService.h"
 #include "park/tables/CharaData.h"
 #include "park/tables/ChipData.h"
 #include "park/tables/CourseData.h"
 #include "park/tables/Data.h"
+#include "park/tables/EmotionData.h"
 #include "park/tables/GoodsData.h"
+#include "park/tables/SnsPost.h"
 #include "park/tables/VehicleData.h"
+#include "park/util/ResourceId.h"
 #include "park/world/EntityFactory.h"
 #include "park/world/MapChip.h"
 #include "park/world/World.h"
@@ -488,6 +497,15 @@ WildField Spoiling(const char* name, int (C::*get)() const, void (C::*set)(int),
           }};
 }
 
+// A park saved with a wild value put in by spoil, which hands back what puts the sound one back.
+WildField Saving(const char* name, std::function<std::function<void()>()> spoil) {
+  return {name, [=] {
+            const std::function<void()> mend = spoil();
+            AppData::GetInstance().SaveGame(/*automatic=*/false, /*immediate=*/true);
+            mend();
+          }};
+}
+
 // Ids of no row where -1 stands for none, and a picture's package or sheet that the game does not have. The tables
 // are read once the game has started, after the cases are made.
 std::vector<WildField> WildFields() {
@@ -501,6 +519,42 @@ std::vector<WildField> WildFields() {
       Spoiling("GuestGoods", &CustomerComponent::GoodsDataId, &CustomerComponent::SetGoodsDataId, noRowOf(Data::Goods)),
       Spoiling("GuestStay", &CustomerComponent::StayingChipDataId, &CustomerComponent::SetStayingChipDataId,
                noRowOf(Data::Chip)),
+      Spoiling("MapChipPicture", &ChipComponent::AlternativeImgId, &ChipComponent::SetAlternativeImgId,
+               [] { return 1 << 20; }),
+      // The body's picture comes from the characters' package, and one past its last is in the parts' package.
+      Saving("CharacterPicture",
+             [] {
+               ImageSlotComponent& slots = *World::Current().GetComponents<ImageSlotComponent>().First();
+               const int sound = slots.Item(ImageSlotId::Body);
+               slots.SetImg(ImageSlotId::Body, R::PackageAt(Ordinal(Pack::CHARA))->img.Length());
+               return [&slots, sound] { slots.SetImg(ImageSlotId::Body, sound); };
+             }),
+      Saving("FeedPost",
+             [] {
+               SnsPost::snsPosts_.Add(New<SnsPost>(SnsData::Type::Notice, Data::Sns.Length(), nullptr));
+               return [] { SnsPost::snsPosts_.TakeLast(); };
+             }),
+      Saving("FeedPostKind",
+             [] {
+               SnsPost::snsPosts_.Add(New<SnsPost>(SnsData::Type{9}, 0, nullptr));
+               return [] { SnsPost::snsPosts_.TakeLast(); };
+             }),
+      Saving("FlyingSeasonPoint",
+             [] {
+               ByteArrayOutputStream os;
+               StreamUtil::WriteInt(os, Data::Emotion.Length());
+               ByteArrayInputStream in(os.ToByteArray());
+               EmotionDataId wild;
+               wild.Deserialize(in);
+               SeasonPointApplicationService& points = AppData::GetInstance().GetSeasonPointApplicationService();
+               points.Collect(wild, SeasonPoint(1), ScreenPosition(0, 0));
+               return [&points] { points.Reset(); };
+             }),
+      Saving("ReviewerOnTheWay",
+             [] {
+               AppData::GetInstance().ReviewerSpawnQueue_.Add(Data::Chara.Length());
+               return [] { AppData::GetInstance().ReviewerSpawnQueue_.TakeLast(); };
+             }),
   };
 }
 
