@@ -1385,6 +1385,75 @@ TEST_F(RealMouseTest, TheTitlesLanguageButtonChangesTheLanguageAndAsksForARestar
   Shot("continued-in-japanese");
 }
 
+// Each click on the save slots' list does one thing, at a person's pace and at once after the hand has moved, and twice
+// quickly: a click on a park's card opens its menu, and with the menu open a click anywhere but on its buttons closes
+// it, the card included; a button's question answered No leaves the menu open. The menu's state is read from the list
+// after every click, so that a click taken twice, or one that reaches the card as well as the menu, fails.
+TEST_F(RealMouseTest, EachClickOnTheSlotsOpensOrClosesTheMenuOnce) {
+  Do("windowfocus --sync %1");
+  WaitForText(Language::LT(u"スタート"));
+  // Each slot holds a park, which no file holds: the list shows it as damaged, and it still has its menu.
+  for (int slot = 0; slot < AppData::SaveSlotsNum; ++slot) AppData::GetInstance().SetSaveDataExists(slot, true);
+  AppData::GetInstance().SaveSystem();
+  Click(Language::LT(u"スタート"));
+  WaitFor("the slots", [] { return IsOnTop("SaveSlot"); });
+  const auto list = [] { return As<SaveSlotSub>(FormManager::GetInstance().GetTopForm()); };
+  const auto menuOpen = [&] { return list() && list()->IsMenuOpen(); };
+
+  // A hand that clicks there at a person's pace, at once after moving there, or twice quickly.
+  enum class Pace { kPerson, kAtOnce, kTwice };
+  const auto clickAt = [&](Graphics::Point at, Pace pace) {
+    if (pace == Pace::kPerson) return Click(at);
+    const std::string move =
+        "mousemove --window %1 " + std::to_string(ToInt(at[0])) + " " + std::to_string(ToInt(at[1]));
+    Do(move + (pace == Pace::kAtOnce ? " click 1" : " click --repeat 2 --delay 120 1"));
+  };
+  const auto settle = [&](const std::string& what, bool open) {
+    for (int frame = 0; frame < kFramesToAct; ++frame) ASSERT_TRUE(Step());
+    ASSERT_TRUE(list()) << what << " left the slots for " << TopForm();
+    EXPECT_EQ(menuOpen(), open) << what;
+  };
+
+  for (int page = 0; page < AppData::SaveSlotsNum; ++page) {
+    const std::string on = " on page " + std::to_string(page + 1);
+    const Graphics::Point card = WaitForText(AppData::DamagedSaveDescription());
+    const Graphics::Point heading = WaitForText(Language::LT(u"セーブデータを読込"));
+    for (const Pace pace : {Pace::kPerson, Pace::kAtOnce}) {
+      const std::string how = (pace == Pace::kPerson ? " at a person's pace" : " at once") + on;
+      clickAt(card, pace);
+      settle("a click on the card" + how, true);
+      clickAt(card, pace);
+      settle("a click on the card beside the open menu" + how, false);
+      clickAt(card, pace);
+      settle("a click on the card again" + how, true);
+      clickAt(heading, pace);
+      settle("a click beside the menu" + how, false);
+      clickAt(heading, pace);
+      settle("a click beside the closed menu" + how, false);
+    }
+    clickAt(card, Pace::kTwice);
+    settle("a double click on the card" + on, false);
+
+    Click(card);
+    settle("a click on the card before its buttons" + on, true);
+    for (const char16_t* button : {u"最初から", u"削除する"}) {
+      const std::string what = "a click on " + String(button).ToUtf8() + on;
+      Click(WaitForText(Language::LT(String(button))));
+      WaitFor("the question of " + what, [] { return IsOnTop("Dialog"); });
+      Click(Language::LT(u"いいえ"));
+      WaitFor("the slots after " + what, [] { return IsOnTop("SaveSlot"); });
+      settle(what + " answered No", true);
+    }
+    Shot("slots-menu-" + std::to_string(page + 1));
+    Key("Escape");
+    settle("Escape" + on, false);
+    Key("Right");
+    const int next = (page + 1) % AppData::SaveSlotsNum + 1;
+    WaitForText(Concat(LT(u"セーブスロット"), LT(u" <0>/<1>", next, AppData::SaveSlotsNum)));
+    settle("the arrow key to the next page" + on, false);
+  }
+}
+
 // After another program's window has taken the keyboard and closed, the game's window is still in front of the player,
 // and one click on a button there acts: a click alone, as on a desktop without a window manager, and a click that comes
 // just after the focus that a click-to-focus window manager gives the window as it passes the click on. Each time the

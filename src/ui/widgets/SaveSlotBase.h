@@ -39,6 +39,7 @@ class SaveSlotBase : public WidgetWindow {
   // Also closes the menu.
   void ClearSaveData();
   void SetPage(int page) { page_ = page; }
+  bool IsMenuOpen() const { return stateSaveSlot_ == STATE::SELECT_MENU; }
 
   // True closes the window, if the choice came from the menu.
   virtual bool OnSelected(RESULT resultId, int page);
